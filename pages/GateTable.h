@@ -1,0 +1,95 @@
+#pragma once
+// What makes one gate page differ from another, as data: the circuit's wires
+// and switches, the pictures each switch and the lamp read, how the lamp
+// follows the switches, the truth table's answers and the symbol box.
+// One page implementation (TGatePage) builds and runs any of them.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace pages {
+
+struct Rect {
+    int left, top, width, height;
+};
+
+// The colours that the pages' texts use.
+enum class Ink { WindowText, Red, Blue, Fuchsia };
+
+// A wire strip: a 1-px wire or a thicker black block.
+struct Strip {
+    const char* name;
+    Rect at;
+};
+
+// A label. With `over` set it is a negation bar or the ring of a circled plus:
+// its left (and, for a ring, its top) is worked out from the face's advances so
+// that it stands over `count` characters from `first` of the label `over`.
+struct Text {
+    const char* name;
+    const char* text; // UTF-8
+    int left, top;
+    int pixels;
+    bool bold;
+    Ink ink;
+    bool transparent = false;
+    const char* over = nullptr;
+    int first = 0;
+    int count = 0;
+};
+
+struct Switch {
+    const char* caption;
+    Rect at;
+};
+
+// The circuit between the source and the lamp: what differs between pages
+// that wire their switches differently.
+struct Circuit {
+    std::vector<Strip> strips;
+    std::vector<Switch> switches; // S1, then S2 on two-input pages
+};
+
+// One switch's pictures: the built-in one (a Qt resource) and the two files.
+struct SwitchPictures {
+    const char* builtIn;
+    const char* atRest;
+    const char* actuated;
+};
+
+// One possible lamp read after a switch has moved, tested against the other
+// switch's state as it is then.
+enum class When { Never, Always, OtherActuated, OtherAtRest };
+struct LampRead {
+    When when = When::Never;
+    const char* file = nullptr;
+};
+using LampStep = std::array<LampRead, 2>; // taken in order
+
+// The switch states of one gate kind: 1 = at rest, 0 = actuated.
+struct SwitchStates {
+    std::uint8_t* s1;
+    std::uint8_t* s2; // null on one-input kinds
+};
+
+struct GateTable {
+    const char* kind;  // "OUI" ... "OUX"
+    int dy;            // how much lower than usual the page's controls lie
+    Text title;
+    const Circuit* circuit;
+    std::vector<SwitchPictures> pictures; // one per switch
+    const char* resetLamp;
+    LampStep onActuation;
+    LampStep onRelease;
+    SwitchStates states;
+    bool cancelResets; // the cancel button resets the page before hiding it
+    Rect truthBox;
+    std::vector<const char*> expected; // one answer per truth-table row
+    Rect symbolBox;
+    const char* symbolCaption;
+    const char* symbolPicture; // a Qt resource
+    std::vector<Text> symbolTexts; // in stacking order, the first at the bottom
+};
+
+} // namespace pages

@@ -1,0 +1,47 @@
+#include "pages/NAND.h"
+
+#include "pages/Circuits.h"
+
+namespace NAND {
+
+using namespace pages;
+
+std::uint8_t EtatS1 = 0;
+std::uint8_t EtatS2 = 0;
+
+const GateTable& table()
+{
+    static const GateTable gate = {
+        .kind = "NAND",
+        .dy = 0,
+        .title = {"Label13", "Fonction NON-ET  ou fonction NAND : ", 45, 4, 16, true, Ink::Red},
+        .circuit = &kSwitchesSideBySide,
+        .pictures = {
+            {":/pictures/nc_123x171.bmp", "image3.bmp", "image4.bmp"},
+            {":/pictures/nc_123x171.bmp", "image3.bmp", "image4.bmp"},
+        },
+        .resetLamp = "Lampe1.bmp",
+        .onActuation = {{{When::OtherActuated, "Lampe0.bmp"}}},
+        .onRelease = {{{When::Always, "Lampe1.bmp"}}},
+        .states = {&EtatS1, &EtatS2},
+        .cancelResets = false,
+        .truthBox = {688, 240, 209, 257},
+        .expected = {"1", "1", "1", "0"},
+        .symbolBox = {688, 16, 209, 217},
+        .symbolCaption = "Symbole graphique :",
+        .symbolPicture = ":/pictures/symbol_NAND.bmp",
+        .symbolTexts = {
+            pinS1(),
+            pinL(),
+            {"Label11", " L = S1 . S2", 8, 160, 19, true, Ink::Fuchsia},
+            pinS2(),
+            {"Label14", " L = S1 + S2", 8, 192, 19, true, Ink::Fuchsia, true},
+            {"Label15", "______", 48, 136, 19, true, Ink::Fuchsia, true, "Label11", 5, 7},
+            {"Label16", "__", 48, 168, 19, true, Ink::Fuchsia, true, "Label14", 5, 2},
+            {"Label17", "__", 96, 168, 19, true, Ink::Fuchsia, true, "Label14", 10, 2},
+        },
+    };
+    return gate;
+}
+
+} // namespace NAND

@@ -1,0 +1,40 @@
+#include "pages/OUI.h"
+
+#include "pages/Circuits.h"
+
+namespace OUI {
+
+using namespace pages;
+
+std::uint8_t EtatS1 = 0;
+
+const GateTable& table()
+{
+    static const GateTable gate = {
+        .kind = "OUI",
+        .dy = 4,
+        .title = {"Label5", "Fonction OUI ou fonction YES :", 45, 4, 16, true, Ink::Red},
+        .circuit = &kSingleSwitch,
+        .pictures = {
+            {":/pictures/no_102x167.bmp", "image1.bmp", "image2.bmp"},
+        },
+        .resetLamp = "Lampe0.bmp",
+        .onActuation = {{{When::Always, "Lampe1.bmp"}}},
+        .onRelease = {{{When::Always, "Lampe0.bmp"}}},
+        .states = {&EtatS1, nullptr},
+        .cancelResets = true,
+        .truthBox = {592, 244, 209, 257},
+        .expected = {"0", "1"},
+        .symbolBox = {592, 44, 209, 193},
+        .symbolCaption = "Symbole graphique :",
+        .symbolPicture = ":/pictures/symbol_OUI.bmp",
+        .symbolTexts = {
+            {"Label8", "S1", 8, 64, 19, true, Ink::Fuchsia},
+            {"Label9", "L", 176, 64, 19, true, Ink::Fuchsia},
+            {"Label10", " L = S1", 8, 160, 19, true, Ink::Fuchsia},
+        },
+    };
+    return gate;
+}
+
+} // namespace OUI

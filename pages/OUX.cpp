@@ -1,0 +1,64 @@
+#include "pages/OUX.h"
+
+#include "pages/Circuits.h"
+
+namespace OUX {
+
+using namespace pages;
+
+std::uint8_t EtatS1 = 0;
+std::uint8_t EtatS2 = 0;
+
+namespace {
+
+// S1 directly on S2, with two paths across both: x 488 and x 592.
+const Circuit kCircuit = {
+    {
+        {"Panel1", {592, 32, 1, 25}},    // drop into S1 at x 592
+        {"Panel2", {488, 376, 1, 113}},  // from S2 down to the bottom wire at x 488
+        {"Panel3", {48, 32, 545, 1}},
+        {"Panel5", {488, 32, 1, 25}},    // drop into S1 at x 488
+        {"Panel14", {592, 376, 1, 113}}, // from S2 down to the bottom wire at x 592
+        {"Panel15", {272, 488, 321, 1}},
+    },
+    {{"   S1", {392, 56, 249, 161}}, {"   S2", {392, 216, 249, 161}}},
+};
+
+} // namespace
+
+const GateTable& table()
+{
+    static const GateTable gate = {
+        .kind = "OUX",
+        .dy = 0,
+        .title = {"Label13", "Fonction OUX ou fonction XOR :", 45, 4, 16, true, Ink::Red},
+        .circuit = &kCircuit,
+        .pictures = {
+            {":/pictures/double_s1.bmp", "image5.bmp", "image6.bmp"},
+            {":/pictures/double_s2.bmp", "image7.bmp", "image8.bmp"},
+        },
+        .resetLamp = "Lampe0.bmp",
+        .onActuation = {{{When::Always, "Lampe0.bmp"}, {When::OtherAtRest, "Lampe1.bmp"}}},
+        .onRelease = {{{When::Always, "Lampe0.bmp"}, {When::OtherActuated, "Lampe1.bmp"}}},
+        .states = {&EtatS1, &EtatS2},
+        .cancelResets = false,
+        .truthBox = {688, 240, 209, 257},
+        .expected = {"0", "1", "1", "0"},
+        .symbolBox = {688, 16, 209, 217},
+        .symbolCaption = "Symbole et équation :",
+        .symbolPicture = ":/pictures/symbol_OUX.bmp",
+        .symbolTexts = {
+            pinS1(),
+            pinL(),
+            {"Label11", " L = S1 + S2", 8, 160, 19, true, Ink::Fuchsia},
+            pinS2(),
+            {"Label14", " L = S1.S2 + S1.S2", 8, 192, 19, true, Ink::Fuchsia, true},
+            {"Label16", "__", 80, 168, 19, true, Ink::Fuchsia, true, "Label14", 8, 2},
+            {"Label17", "__", 128, 168, 19, true, Ink::Fuchsia, true, "Label14", 13, 2},
+            {"Label15", "O", 72, 152, 32, false, Ink::Fuchsia, true, "Label11", 8, 1},
+        },
+    };
+    return gate;
+}
+
+} // namespace OUX

@@ -1,0 +1,82 @@
+#include "platform/Application.h"
+
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QStyleFactory>
+#include <QTranslator>
+
+namespace plat {
+
+namespace {
+
+ErrorPresenter& presenter()
+{
+    static ErrorPresenter current = showErrorBox;
+    return current;
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setUpLook();
+}
+
+void TApplication::setUpLook()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    static QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const Exception& error) {
+        handleException(error);
+        return true;
+    }
+}
+
+QString applicationTitle()
+{
+    QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    name = name.left(name.indexOf(QLatin1Char('.')));
+    return name.left(1) + name.mid(1).toLower();
+}
+
+void handleException(const Exception& error)
+{
+    QString text = error.message();
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    presenter()(applicationTitle(), text);
+}
+
+void guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const Exception& error) {
+        handleException(error);
+    }
+}
+
+void setErrorPresenter(ErrorPresenter replacement)
+{
+    presenter() = replacement ? std::move(replacement) : ErrorPresenter(showErrorBox);
+}
+
+void showErrorBox(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+} // namespace plat

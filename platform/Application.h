@@ -1,0 +1,41 @@
+#pragma once
+// The application object and its one default error handler: every error the
+// program raises is a plat::Exception that leaves the running handler and is
+// shown here in a modal message box, after which the program carries on.
+
+#include "platform/Errors.h"
+
+#include <QApplication>
+#include <functional>
+
+namespace plat {
+
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int& argc, char** argv);
+
+    // Sets up what every window expects: the classic 3-D style, French texts
+    // for Qt's own dialogs and menus, the reference face.
+    static void setUpLook();
+
+    // Event delivery with the default error handler around it.
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// The application's title as an error box's caption: the program's file name
+// cut at its first full stop, every letter after the first in lower case.
+QString applicationTitle();
+
+// The default error handler: shows the error's text with a full stop added.
+void handleException(const Exception& error);
+
+// Runs `handler`; an error it raises goes to the default error handler.
+void guarded(const std::function<void()>& handler);
+
+// What shows the error box; tests replace it to see what would be shown.
+using ErrorPresenter = std::function<void(const QString& caption, const QString& text)>;
+void setErrorPresenter(ErrorPresenter presenter);
+void showErrorBox(const QString& caption, const QString& text); // the modal box itself
+
+} // namespace plat

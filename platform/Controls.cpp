@@ -1,0 +1,259 @@
+#include "platform/Controls.h"
+
+#include "platform/Glyphs.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+namespace plat {
+
+QColor clBtnFace() { return QApplication::palette().color(QPalette::Button); }
+QColor clBtnHighlight() { return QApplication::palette().color(QPalette::Light); }
+QColor clBtnShadow() { return QApplication::palette().color(QPalette::Dark); }
+QColor clWindow() { return QApplication::palette().color(QPalette::Base); }
+QColor clWindowText() { return QApplication::palette().color(QPalette::WindowText); }
+
+QFont makeFont(int pixels, bool bold)
+{
+    // The windows were laid out for "MS Sans Serif"; where that face is
+    // missing its nearest plain sans-serif face stands in for it.
+    static const bool substituted = [] {
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+        return true;
+    }();
+    (void)substituted;
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    // Whole-pixel advances and no pair kerning: a text's width is the sum of
+    // its characters' advances, which the layouts rely on.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setKerning(false);
+    return font;
+}
+
+void place(QWidget* w, const char* name, int left, int top, int width, int height)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(left, top, width, height);
+}
+
+QImage transparentByBottomLeft(const QImage& picture)
+{
+    if (picture.isNull())
+        return {};
+    QImage drawn = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = drawn.pixel(0, drawn.height() - 1);
+    for (int y = 0; y < drawn.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(drawn.scanLine(y));
+        for (int x = 0; x < drawn.width(); ++x)
+            if (line[x] == key)
+                line[x] = 0;
+    }
+    return drawn;
+}
+
+TForm::TForm(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, clBtnFace());
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFont(makeFont(11));
+}
+
+TPanel::TPanel(QWidget* parent, QColor colour) : QWidget(parent), colour_(colour) {}
+
+void TPanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const int w = width(), h = height();
+    p.fillRect(rect(), colour_);
+    // Raised edge: light top and left, then dark right and bottom over it,
+    // so that a strip one pixel thick shows in the shadow colour alone.
+    p.fillRect(0, 0, w, 1, clBtnHighlight());
+    p.fillRect(0, 0, 1, h, clBtnHighlight());
+    p.fillRect(w - 1, 0, 1, h, clBtnShadow());
+    p.fillRect(0, h - 1, w, 1, clBtnShadow());
+}
+
+TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    setFont(makeFont(19));
+}
+
+void TSpeedButton::setGlyph(const QImage& glyph)
+{
+    glyph_ = glyph;
+    drawn_ = transparentByBottomLeft(glyph);
+    update();
+}
+
+namespace {
+
+// The caption and the picture, with a 4-px gap between them when both are
+// there, form one group centred in the inner area; the margin may be negative.
+struct SwitchLayout {
+    QPoint glyph;
+    QPoint caption;
+};
+
+SwitchLayout layoutSwitch(const QRect& bounds, const QFontMetrics& fm, const QString& caption, QSize picture)
+{
+    const QRect inner = bounds.adjusted(2, 2, -2, -2);
+    const int c = fm.horizontalAdvance(caption);
+    const int p = picture.width();
+    const int g = (caption.isEmpty() || picture.isEmpty()) ? 0 : 4;
+    const int m = (inner.width() - (c + g + p) + 1) / 2;
+    const int glyphLeft = inner.left() + inner.width() - m - p;
+    return {
+        QPoint(glyphLeft, inner.top() + (inner.height() - picture.height() + 1) / 2),
+        QPoint(glyphLeft - g - c, inner.top() + (inner.height() - fm.height() + 1) / 2),
+    };
+}
+
+} // namespace
+
+QPoint TSpeedButton::glyphPos() const
+{
+    return layoutSwitch(rect(), fontMetrics(), text(), glyph_.size()).glyph;
+}
+
+QPoint TSpeedButton::captionPos() const
+{
+    return layoutSwitch(rect(), fontMetrics(), text(), glyph_.size()).caption;
+}
+
+void TSpeedButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QStyleOptionButton opt;
+    opt.initFrom(this);
+    opt.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+    style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &opt, &p, this);
+
+    const SwitchLayout at = layoutSwitch(rect(), fontMetrics(), text(), glyph_.size());
+    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+    if (!drawn_.isNull())
+        p.drawImage(at.glyph + shift, drawn_);
+    p.setPen(clWindowText());
+    p.drawText(at.caption + shift + QPoint(0, fontMetrics().ascent()), text());
+}
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+void TImage::setPicture(const QImage& picture)
+{
+    picture_ = picture;
+    drawn_ = transparentByBottomLeft(picture);
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    if (drawn_.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(0, 0, drawn_);
+}
+
+TLabel::TLabel(QWidget* parent, const QString& text, const QFont& font, QColor colour, bool transparent)
+    : QWidget(parent), text_(text), colour_(colour), transparent_(transparent)
+{
+    setFont(font);
+    const QFontMetrics fm(font);
+    resize(fm.horizontalAdvance(text), fm.height());
+}
+
+void TLabel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!transparent_)
+        p.fillRect(rect(), clBtnFace());
+    p.setFont(font());
+    p.setPen(colour_);
+    p.drawText(QPoint(0, fontMetrics().ascent()), text_);
+}
+
+TButton::TButton(QWidget* parent, const QString& caption) : QPushButton(caption, parent)
+{
+    // Outside a dialog Qt's buttons ignore Enter; these take it while focused.
+    setAutoDefault(true);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+TBitBtn::TBitBtn(QWidget* parent, Kind kind, const QString& caption) : QPushButton(parent), kind_(kind)
+{
+    setText(caption);
+    setAutoDefault(true);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void TBitBtn::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    opt.icon = QIcon();
+    style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
+
+    const QImage glyph = kind_ == bkOK ? okGlyph(isEnabled()) : cancelGlyph(isEnabled());
+    const QFontMetrics fm(font());
+    const int c = fm.horizontalAdvance(text());
+    const int left = (width() - (glyph.width() + 4 + c)) / 2;
+    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+    p.drawImage(QPoint(left, (height() - glyph.height()) / 2) + shift, glyph);
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : clBtnShadow());
+    p.drawText(QPoint(left + glyph.width() + 4, (height() - fm.height()) / 2 + fm.ascent()) + shift, text());
+}
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setFont(makeFont(19, true));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, clWindow());
+    setPalette(pal);
+}
+
+void TEdit::setTextColour(QColor colour)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Text, colour);
+    setPalette(pal);
+}
+
+QColor TEdit::textColour() const { return palette().color(QPalette::Text); }
+
+TGroupBox::TGroupBox(QWidget* parent, const QString& caption, const QFont& font, QColor colour)
+    : QWidget(parent), caption_(caption)
+{
+    setFont(font);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::ButtonText, colour);
+    setPalette(pal);
+}
+
+void TGroupBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    const int top = fm.height() / 2;
+    // Etched frame: a light rectangle with a dark one 1 px up and left of it.
+    p.setPen(clBtnHighlight());
+    p.drawRect(1, top, width() - 2, height() - top - 1);
+    p.setPen(clBtnShadow());
+    p.drawRect(0, top - 1, width() - 2, height() - top - 1);
+    if (caption_.isEmpty())
+        return;
+    const QRect text(8, 0, fm.horizontalAdvance(caption_), fm.height());
+    p.fillRect(text, clBtnFace());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(QPoint(text.left(), fm.ascent()), caption_);
+}
+
+} // namespace plat

@@ -1,0 +1,331 @@
+// Draws the seven gate symbols (IEC 60617 rectangular form) shown in each
+// page's symbol box, and the program's icon.
+//
+//   draw_symbols <pictures folder>
+//
+// writes builtin/symbol_<gate>.bmp, verlanor.ico and verlanor.png into that
+// folder. Every symbol is assembled from the same few drawing steps, so that
+// NAND is ET plus the negation indicator pixel for pixel, NOR is OU plus the
+// indicator, NON is OUI plus the indicator, and OUX differs from OU only in
+// the sign before the one.
+
+#include "BmpWriter.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <stdexcept>
+
+namespace {
+
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kDarkGrey = qRgb(128, 128, 128);
+const QRgb kLightGrey = qRgb(192, 192, 192);
+const QRgb kRed = qRgb(255, 0, 0);
+
+// Fills the pixels x0..x1, y0..y1 (both ends included).
+void fill(QImage& image, int x0, int y0, int x1, int y1, QRgb colour)
+{
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            image.setPixel(x, y, colour);
+}
+
+// A 1-px line from a to b, one pixel per step along the longer axis, the
+// other coordinate rounded to the nearest pixel. Translating both ends
+// translates every pixel, which keeps parallel strokes exactly parallel.
+void line(QImage& image, int x0, int y0, int x1, int y1)
+{
+    const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    for (int i = 0; i <= steps; ++i) {
+        const int x = x0 + int(std::lround(double(i * (x1 - x0)) / steps));
+        const int y = y0 + int(std::lround(double(i * (y1 - y0)) / steps));
+        image.setPixel(x, y, kBlack);
+    }
+}
+
+// ---- The gate symbols -------------------------------------------------------
+
+constexpr int kSymbolWidth = 128;
+constexpr int kSymbolHeight = 114; // the last row stays blank
+
+// Outline, output and the input lines: everything but the qualifying symbol.
+void drawFrame(QImage& image, int inputs)
+{
+    const int left = 28, top = 1, right = 97, bottom = 110;
+    fill(image, left, top, right, top + 1, kBlack);
+    fill(image, left, bottom - 1, right, bottom, kBlack);
+    fill(image, left, top, left + 1, bottom, kBlack);
+    fill(image, right - 1, top, right, bottom, kBlack);
+
+    fill(image, right - 1, 52, kSymbolWidth - 1, 53, kBlack);
+    if (inputs == 1) {
+        fill(image, 0, 52, left + 1, 53, kBlack);
+    } else {
+        fill(image, 0, 21, left + 1, 22, kBlack);
+        fill(image, 0, 89, left + 1, 90, kBlack);
+    }
+}
+
+// The bold digit one, 7x17 px, its left edge at `left`: a 3-px stem on the
+// right and a stepped flag at the top left, each step softened by a
+// light-grey pixel.
+void drawOne(QImage& image, int left)
+{
+    fill(image, left + 4, 13, left + 6, 29, kBlack);
+    image.setPixel(left + 3, 15, kBlack);
+    fill(image, left, 16, left + 3, 17, kBlack);
+    image.setPixel(left + 3, 14, kLightGrey);
+    image.setPixel(left + 2, 15, kLightGrey);
+}
+
+// A heavy sans-serif ampersand, 39x39 px at x 55-93, y 6-44, traced from an
+// antialiased bold glyph and retouched: the arm is cut short at y 26 and
+// x 90, the upper hole sits at y 13-19 and the lower one at y 29-36.
+// '#' black, 'o' dark grey, '.' light grey, ' ' white.
+void drawAmpersand(QImage& image)
+{
+    static const char* const rows[] = {
+        "             .oo######o.               ", //  6
+        "           .#############o             ", //  7
+        "          o################.           ", //  8
+        "         o##################.          ", //  9
+        "        .####################          ", // 10
+        "        o####################.         ", // 11
+        "        #########oooo########o         ", // 12
+        "       .#######o     .#######o         ", // 13
+        "       o#######       ########         ", // 14
+        "       o#######       o######o         ", // 15
+        "       .#######       #######o         ", // 16
+        "       .#######      o#######          ", // 17
+        "        #######.    o#######o          ", // 18
+        "        o######o  o########o           ", // 19
+        "        .#######o#########o            ", // 20
+        "         ################.             ", // 21
+        "        .##############o               ", // 22
+        "      .##############o                 ", // 23
+        "     o#############o                   ", // 24
+        "    ###############.                   ", // 25
+        "   #################        ########   ", // 26
+        "  ##################o      .#######o   ", // 27
+        " o#########o.########.     o#######.   ", // 28
+        " #########.  o########.   .#######o    ", // 29
+        "o########.    o########   o#######.    ", // 30
+        "o#######o      ######### .########     ", // 31
+        "########.       #################.     ", // 32
+        "########.       .################      ", // 33
+        "########o        .##############.      ", // 34
+        "#########.        .############o       ", // 35
+        "o#########.        o###########        ", // 36
+        "o###########oo..oo##############.      ", // 37
+        " ##################################o###", // 38
+        " o#####################################", // 39
+        "  o####################################", // 40
+        "   o###################################", // 41
+        "    o##################o. o############", // 42
+        "     .o##############o.     o##########", // 43
+        "        .oo#######o.          .ooo##oo.", // 44
+    };
+    const int left = 55, top = 6;
+    for (int row = 0; row < int(std::size(rows)); ++row) {
+        for (int col = 0; rows[row][col] != '\0'; ++col) {
+            switch (rows[row][col]) {
+            case '#': image.setPixel(left + col, top + row, kBlack); break;
+            case 'o': image.setPixel(left + col, top + row, kDarkGrey); break;
+            case '.': image.setPixel(left + col, top + row, kLightGrey); break;
+            default: break;
+            }
+        }
+    }
+}
+
+// "≥": a greater-than sign with a parallel stroke under its lower arm.
+void drawGreaterOrEqual(QImage& image)
+{
+    line(image, 65, 12, 76, 19);
+    line(image, 75, 20, 64, 27);
+    line(image, 76, 22, 65, 29);
+}
+
+void drawEquals(QImage& image)
+{
+    fill(image, 69, 21, 77, 22, kBlack);
+    fill(image, 69, 25, 77, 26, kBlack);
+}
+
+// The negation indicator at the output: a 2-px 45-degree line from the
+// outline's right side at (98,39) down to the output line at (110,51).
+// The second pixel of each step lies below the first, inside the triangle
+// that the line closes with the outline and the output line.
+void drawNegation(QImage& image)
+{
+    for (int i = 0; i <= 12; ++i)
+        fill(image, 98 + i, 39 + i, 98 + i, 40 + i, kBlack);
+}
+
+enum class Sign { One, And, AtLeastOne, ExactlyOne };
+
+struct Symbol {
+    const char* gate;
+    int inputs;
+    Sign sign;
+    bool negated;
+};
+
+const Symbol kSymbols[] = {
+    {"OUI", 1, Sign::One, false},        {"NON", 1, Sign::One, true},
+    {"ET", 2, Sign::And, false},         {"OU", 2, Sign::AtLeastOne, false},
+    {"NAND", 2, Sign::And, true},        {"NOR", 2, Sign::AtLeastOne, true},
+    {"OUX", 2, Sign::ExactlyOne, false},
+};
+
+QImage drawSymbol(const Symbol& symbol)
+{
+    QImage image(kSymbolWidth, kSymbolHeight, QImage::Format_RGB32);
+    image.fill(kWhite);
+    drawFrame(image, symbol.inputs);
+    switch (symbol.sign) {
+    case Sign::One: drawOne(image, 74); break;
+    case Sign::And: drawAmpersand(image); break;
+    case Sign::AtLeastOne:
+        drawGreaterOrEqual(image);
+        drawOne(image, 80);
+        break;
+    case Sign::ExactlyOne:
+        drawEquals(image);
+        drawOne(image, 80);
+        break;
+    }
+    if (symbol.negated)
+        drawNegation(image);
+    return image;
+}
+
+// ---- The icon ---------------------------------------------------------------
+
+constexpr int kIconSize = 32;
+
+// The OUX symbol in red with a grey shadow, on a transparent background.
+QImage drawIcon()
+{
+    QImage icon(kIconSize, kIconSize, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    // Shadow first: the output lead is drawn over it.
+    fill(icon, 23, 4, 23, 28, kDarkGrey);
+    fill(icon, 9, 28, 23, 28, kDarkGrey);
+    // Body outline; its inside stays transparent.
+    fill(icon, 8, 3, 22, 3, kRed);
+    fill(icon, 8, 27, 22, 27, kRed);
+    fill(icon, 8, 3, 8, 27, kRed);
+    fill(icon, 22, 3, 22, 27, kRed);
+    // "=1"
+    fill(icon, 13, 8, 16, 8, kRed);
+    fill(icon, 13, 10, 16, 10, kRed);
+    fill(icon, 19, 6, 19, 11, kRed);
+    icon.setPixel(18, 7, kRed);
+    // Inputs and output, each with a silver line underneath.
+    for (int y : {7, 23}) {
+        fill(icon, 2, y, 8, y, kRed);
+        fill(icon, 3, y + 1, 7, y + 1, kLightGrey);
+    }
+    fill(icon, 22, 15, 28, 15, kRed);
+    fill(icon, 24, 16, 29, 16, kLightGrey);
+    return icon;
+}
+
+// A Windows icon file holding one 32x32 image in 16 colours: the colour
+// bitmap with the standard palette, then the AND mask, whose set bits let
+// the background show through the transparent pixels.
+QByteArray iconFile(const QImage& icon)
+{
+    const QVector<QRgb>& palette = gen::standardPalette16();
+    const int colourStride = kIconSize / 2; // 4 bits per pixel, already a multiple of 4 bytes
+    const int maskStride = kIconSize / 8;
+    const quint32 imageBytes = quint32(kIconSize * (colourStride + maskStride));
+    const quint32 headerBytes = 40 + 4 * quint32(palette.size());
+    const quint32 directoryBytes = 6 + 16;
+
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    // Icon directory with its single entry.
+    out << quint16(0) << quint16(1) << quint16(1);
+    out << quint8(kIconSize) << quint8(kIconSize) << quint8(16) << quint8(0)
+        << quint16(1) << quint16(4) << quint32(headerBytes + imageBytes) << directoryBytes;
+    // The image's bitmap header: its height counts the colour bitmap and the mask.
+    out << quint32(40) << qint32(kIconSize) << qint32(2 * kIconSize) << quint16(1) << quint16(4)
+        << quint32(0) << imageBytes << qint32(0) << qint32(0) << quint32(palette.size()) << quint32(0);
+    for (QRgb colour : palette)
+        out << quint8(qBlue(colour)) << quint8(qGreen(colour)) << quint8(qRed(colour)) << quint8(0);
+
+    QByteArray colours, mask;
+    for (int y = kIconSize - 1; y >= 0; --y) {
+        QByteArray colourRow(colourStride, '\0'), maskRow(maskStride, '\0');
+        for (int x = 0; x < kIconSize; ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            if (qAlpha(pixel) == 0) {
+                // Colour index 0 (black) under a set mask bit leaves the screen unchanged.
+                maskRow[x / 8] = char(maskRow[x / 8] | (0x80 >> (x % 8)));
+                continue;
+            }
+            const int index = palette.indexOf(pixel | 0xff000000u);
+            if (index < 0)
+                throw std::invalid_argument("icon pixel outside the 16-colour palette");
+            colourRow[x / 2] = char(colourRow[x / 2] | (x % 2 ? index : index << 4));
+        }
+        colours += colourRow;
+        mask += maskRow;
+    }
+    out.writeRawData(colours.constData(), int(colours.size()));
+    out.writeRawData(mask.constData(), int(mask.size()));
+    return bytes;
+}
+
+bool writeFile(const QByteArray& bytes, const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <pictures folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir pictures(QString::fromLocal8Bit(argv[1]));
+    if (!pictures.mkpath(QStringLiteral("builtin"))) {
+        std::fprintf(stderr, "cannot create %s/builtin\n", argv[1]);
+        return 1;
+    }
+
+    bool ok = true;
+    auto report = [&ok](bool written, const QString& path) {
+        if (!written) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            ok = false;
+        }
+    };
+    for (const Symbol& symbol : kSymbols) {
+        const QString path = pictures.filePath(QStringLiteral("builtin/symbol_%1.bmp").arg(QLatin1String(symbol.gate)));
+        report(gen::writeBmp4(drawSymbol(symbol), path), path);
+    }
+    const QImage icon = drawIcon();
+    const QString ico = pictures.filePath(QStringLiteral("verlanor.ico"));
+    report(writeFile(iconFile(icon), ico), ico);
+    const QString png = pictures.filePath(QStringLiteral("verlanor.png"));
+    report(icon.save(png, "PNG"), png);
+    return ok ? 0 : 1;
+}

@@ -34,6 +34,7 @@ TMain::TMain(QWidget* owner) : plat::TForm(owner)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Verlanor - Un programme de Tavro V1.1"));
+    pages::ensureBuiltInPictures();
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
 
     GroupBox1 = new plat::TGroupBox(this, QStringLiteral("Fonctions disponibles :"), plat::makeFont(11), kPurple);

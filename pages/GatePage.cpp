@@ -7,7 +7,20 @@
 #include <QShortcut>
 #include <algorithm>
 
+// The built-in pictures live in the static library; the linker keeps them
+// only when something names them.
+static void registerBuiltInPictures()
+{
+    Q_INIT_RESOURCE(builtin);
+}
+
 namespace pages {
+
+void ensureBuiltInPictures()
+{
+    static const bool registered = (registerBuiltInPictures(), true);
+    (void)registered;
+}
 
 namespace {
 
@@ -100,6 +113,7 @@ void TGatePage::setReadObserver(std::function<void(const QString&)> observer)
 TGatePage::TGatePage(const GateTable& table, QWidget* owner)
     : plat::TForm(owner, Qt::Window | Qt::FramelessWindowHint), table_(table)
 {
+    ensureBuiltInPictures();
     setObjectName(QStringLiteral("Fonc_%1").arg(QLatin1String(table.kind)));
     setFixedSize(909, 580);
     buildCircuit();

@@ -12,6 +12,10 @@
 
 namespace pages {
 
+// Makes the pictures built into the program (switches, lamp, symbols, icon)
+// available as Qt resources under ":/pictures/".
+void ensureBuiltInPictures();
+
 class TGatePage : public plat::TForm {
     Q_OBJECT
 public:

@@ -1,0 +1,107 @@
+#pragma once
+// What the widget tests share: a main() that sets the program's look up as the
+// program does, a working directory made for one test, and logs of the
+// picture files read and of the error boxes the program would show.
+
+#include "pages/GatePage.h"
+#include "platform/Application.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#define VERLANOR_TEST_MAIN(TestClass)                                                                                  \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        plat::TApplication app(argc, argv);                                                                            \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }
+
+namespace fixture {
+
+// The folder that holds the committed picture files.
+inline QString picturesDir()
+{
+    return qEnvironmentVariable("VERLANOR_SOURCE_DIR", QStringLiteral(".")) + QStringLiteral("/pictures");
+}
+
+inline const QStringList& pictureFiles()
+{
+    static const QStringList names = {"image1.bmp", "image2.bmp", "image3.bmp", "image4.bmp", "image5.bmp",
+                                      "image6.bmp", "image7.bmp", "image8.bmp", "Lampe0.bmp", "Lampe1.bmp"};
+    return names;
+}
+
+// A fresh working directory for one test, holding the picture files (or not),
+// left again when the test ends.
+class WorkingDir {
+public:
+    explicit WorkingDir(bool withPictures = true) : previous_(QDir::currentPath())
+    {
+        if (withPictures)
+            for (const QString& name : pictureFiles())
+                QFile::copy(picturesDir() + QLatin1Char('/') + name, dir_.filePath(name));
+        QDir::setCurrent(dir_.path());
+    }
+    ~WorkingDir() { QDir::setCurrent(previous_); }
+    WorkingDir(const WorkingDir&) = delete;
+    WorkingDir& operator=(const WorkingDir&) = delete;
+
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    void remove(const QString& name) const { QFile::remove(path(name)); }
+    void write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    QByteArray read(const QString& name) const
+    {
+        QFile file(picturesDir() + QLatin1Char('/') + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QString previous_;
+    QTemporaryDir dir_;
+};
+
+// Every error box the program shows while it lives, as "caption|text".
+class ErrorLog {
+public:
+    ErrorLog()
+    {
+        plat::setErrorPresenter(
+            [this](const QString& caption, const QString& text) { boxes << caption + QLatin1Char('|') + text; });
+    }
+    ~ErrorLog() { plat::setErrorPresenter(nullptr); }
+    ErrorLog(const ErrorLog&) = delete;
+    ErrorLog& operator=(const ErrorLog&) = delete;
+
+    QStringList boxes;
+};
+
+// Every picture file the pages read while it lives, in order.
+class ReadLog {
+public:
+    ReadLog()
+    {
+        pages::TGatePage::setReadObserver([this](const QString& name) { files << name; });
+    }
+    ~ReadLog() { pages::TGatePage::setReadObserver(nullptr); }
+    ReadLog(const ReadLog&) = delete;
+    ReadLog& operator=(const ReadLog&) = delete;
+
+    QStringList take()
+    {
+        QStringList taken = files;
+        files.clear();
+        return taken;
+    }
+    QStringList files;
+};
+
+} // namespace fixture

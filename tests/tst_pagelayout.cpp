@@ -354,6 +354,37 @@ private slots:
         QCOMPARE(button.grab().toImage().pixel(dot), qRgb(0, 0, 0));
     }
 
+    // Where a wire meets a switch, the contact drawn in the switch's picture
+    // carries on from it: its terminal line reaches the switch's top and bottom
+    // edges at the wire's column.
+    void wireEndsMeetContacts_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("column");
+        QTest::newRow("OUI") << "OUI" << "SpeedButton1" << 96;
+        QTest::newRow("NON") << "NON" << "SpeedButton1" << 96;
+        QTest::newRow("OU S1") << "OU" << "SpeedButton1" << 96;
+        QTest::newRow("OU S2") << "OU" << "SpeedButton2" << 96;
+        QTest::newRow("NAND S1") << "NAND" << "SpeedButton1" << 96;
+        QTest::newRow("NAND S2") << "NAND" << "SpeedButton2" << 96;
+        for (const char* button : {"SpeedButton1", "SpeedButton2"})
+            for (int column : {96, 200})
+                QTest::addRow("OUX %s at %d", button, column) << "OUX" << button << column;
+    }
+    void wireEndsMeetContacts()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, button);
+        QFETCH(int, column);
+        fixture::WorkingDir dir;
+        auto page = makePage(kind);
+        const QRect at = page->findChild<QWidget*>(button)->geometry();
+        const QImage shot = page->grab().toImage();
+        for (int y : {at.top() + 1, at.top() + 2, at.bottom() - 1})
+            QVERIFY2(shot.pixel(at.left() + column, y) == qRgb(0, 0, 0), qPrintable(QString::number(y)));
+    }
+
     void cancelButton()
     {
         fixture::WorkingDir dir;

@@ -22,6 +22,17 @@
 
 namespace fixture {
 
+// The offscreen platform warns about every window size it cannot pass on;
+// call from initTestCase(), after the test library has set its own handler.
+inline void quietenOffscreenPlatform()
+{
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.contains(QLatin1String("propagateSizeHints")))
+            previous(type, context, message);
+    });
+}
+
 // The folder that holds the committed picture files.
 inline QString picturesDir()
 {

@@ -1,0 +1,449 @@
+// The circuit at work: switches that toggle, the lamp that follows the
+// page's function, the page reset, the cancel button and Escape, and what a
+// missing or damaged picture file does.
+
+#include "support/Fixture.h"
+
+#include "app/Unit0.h"
+#include "platform/BitmapReader.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<pages::TGatePage> makePage(const QString& kind)
+{
+    if (kind == "OUI") return std::make_unique<TFonc_OUI>();
+    if (kind == "NON") return std::make_unique<TFonc_NON>();
+    if (kind == "ET") return std::make_unique<TFonc_ET>();
+    if (kind == "OU") return std::make_unique<TFonc_OU>();
+    if (kind == "NAND") return std::make_unique<TFonc_NAND>();
+    if (kind == "NOR") return std::make_unique<TFonc_NOR>();
+    return std::make_unique<TFonc_OUX>();
+}
+
+// A small valid 24-bit bitmap of one colour, to tell which reads took effect.
+QByteArray smallBitmap(int width, int height)
+{
+    const int stride = (width * 3 + 3) & ~3;
+    QByteArray out("BM");
+    auto put = [&out](quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.append(char((v >> (8 * i)) & 0xff));
+    };
+    put(54 + stride * height, 4);
+    put(0, 4);
+    put(54, 4);
+    for (quint32 v : {40u, quint32(width), quint32(height)})
+        put(v, 4);
+    put(1, 2);
+    put(24, 2);
+    for (int i = 0; i < 6; ++i)
+        put(0, 4);
+    out.append(QByteArray(stride * height, char(0x40)));
+    return out;
+}
+
+// The picture a file holds, or a null image where it cannot be read.
+QImage decoded(const QString& name)
+{
+    try {
+        return plat::readBitmapFile(name);
+    } catch (const plat::Exception&) {
+        return {};
+    }
+}
+
+// What the lamp shows, told by the committed pictures (not by the working
+// directory's files, which a test may have damaged).
+QString lampOf(const pages::TGatePage& page)
+{
+    const QImage shown = page.Image1->picture();
+    if (shown.isNull())
+        return "empty";
+    if (shown == decoded(fixture::picturesDir() + "/Lampe1.bmp"))
+        return "lit";
+    if (shown == decoded(fixture::picturesDir() + "/Lampe0.bmp"))
+        return "off";
+    return "other";
+}
+
+void click(pages::TGatePage& page, QChar which)
+{
+    QTest::mouseClick(which == '1' ? page.SpeedButton1 : page.SpeedButton2, Qt::LeftButton);
+}
+
+std::uint8_t state(const pages::TGatePage& page, int index)
+{
+    return index == 1 ? *page.table().states.s1 : *page.table().states.s2;
+}
+
+} // namespace
+
+class TestCircuit : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Creation reads the page's reset files, in order, and leaves the circuit at rest.
+    void reset_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reads");
+        QTest::addColumn<QString>("lamp");
+        QTest::newRow("OUI") << "OUI" << "image1.bmp Lampe0.bmp" << "off";
+        QTest::newRow("NON") << "NON" << "image3.bmp Lampe1.bmp" << "lit";
+        QTest::newRow("ET") << "ET" << "image1.bmp image1.bmp Lampe0.bmp" << "off";
+        QTest::newRow("OU") << "OU" << "image1.bmp image1.bmp Lampe0.bmp" << "off";
+        QTest::newRow("NAND") << "NAND" << "image3.bmp image3.bmp Lampe1.bmp" << "lit";
+        QTest::newRow("NOR") << "NOR" << "image3.bmp image3.bmp Lampe1.bmp" << "lit";
+        QTest::newRow("OUX") << "OUX" << "image5.bmp image7.bmp Lampe0.bmp" << "off";
+    }
+    void reset()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reads);
+        QFETCH(QString, lamp);
+        fixture::WorkingDir dir;
+        fixture::ReadLog log;
+        auto page = makePage(kind);
+        QCOMPARE(log.take().join(' '), reads);
+        QCOMPARE(lampOf(*page), lamp);
+        QCOMPARE(state(*page, 1), std::uint8_t(1));
+        if (page->SpeedButton2)
+            QCOMPARE(state(*page, 2), std::uint8_t(1));
+        QCOMPARE(page->SpeedButton1->glyph(), plat::readBitmapFile(reads.section(' ', 0, 0)));
+        for (plat::TEdit* edit : page->Edits) {
+            QVERIFY(edit->text().isEmpty());
+            QCOMPARE(edit->textColour(), QColor(0xFF, 0x00, 0xFF));
+        }
+        // "Effacer tout" puts the page back exactly so.
+        click(*page, '1');
+        page->Edits[0]->setText("1");
+        log.take();
+        QTest::mouseClick(page->BitBtn3, Qt::LeftButton);
+        QCOMPARE(log.take().join(' '), reads);
+        QCOMPARE(lampOf(*page), lamp);
+        QCOMPARE(state(*page, 1), std::uint8_t(1));
+        QVERIFY(page->Edits[0]->text().isEmpty());
+    }
+
+    // Each click reads the switch's file, then the lamp's as the page's
+    // function asks; "|" separates the clicks.
+    void clicks_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<QString>("reads");
+        QTest::addColumn<QString>("lamp");
+        QTest::newRow("OUI on") << "OUI" << "1" << "image2.bmp Lampe1.bmp" << "lit";
+        QTest::newRow("OUI on, off") << "OUI" << "11" << "image2.bmp Lampe1.bmp|image1.bmp Lampe0.bmp" << "off";
+        QTest::newRow("NON on") << "NON" << "1" << "image4.bmp Lampe0.bmp" << "off";
+        QTest::newRow("NON on, off") << "NON" << "11" << "image4.bmp Lampe0.bmp|image3.bmp Lampe1.bmp" << "lit";
+        QTest::newRow("ET S1 alone") << "ET" << "1" << "image2.bmp" << "off";
+        QTest::newRow("ET both") << "ET" << "12" << "image2.bmp|image2.bmp Lampe1.bmp" << "lit";
+        QTest::newRow("ET both, S1 off") << "ET" << "121" << "image2.bmp|image2.bmp Lampe1.bmp|image1.bmp Lampe0.bmp"
+                                         << "off";
+        QTest::newRow("ET S1 on, off") << "ET" << "11" << "image2.bmp|image1.bmp Lampe0.bmp" << "off";
+        QTest::newRow("OU S1") << "OU" << "1" << "image2.bmp Lampe1.bmp" << "lit";
+        QTest::newRow("OU both, S1 off") << "OU" << "121" << "image2.bmp Lampe1.bmp|image2.bmp Lampe1.bmp|image1.bmp"
+                                         << "lit";
+        QTest::newRow("OU both, both off")
+            << "OU" << "1212" << "image2.bmp Lampe1.bmp|image2.bmp Lampe1.bmp|image1.bmp|image1.bmp Lampe0.bmp"
+            << "off";
+        QTest::newRow("NAND S1") << "NAND" << "1" << "image4.bmp" << "lit";
+        QTest::newRow("NAND both") << "NAND" << "12" << "image4.bmp|image4.bmp Lampe0.bmp" << "off";
+        QTest::newRow("NAND both, S2 off") << "NAND" << "122"
+                                           << "image4.bmp|image4.bmp Lampe0.bmp|image3.bmp Lampe1.bmp" << "lit";
+        QTest::newRow("NOR S1") << "NOR" << "1" << "image4.bmp Lampe0.bmp" << "off";
+        QTest::newRow("NOR both, S1 off, S2 off")
+            << "NOR" << "1212" << "image4.bmp Lampe0.bmp|image4.bmp Lampe0.bmp|image3.bmp|image3.bmp Lampe1.bmp"
+            << "lit";
+        QTest::newRow("OUX S1") << "OUX" << "1" << "image6.bmp Lampe0.bmp Lampe1.bmp" << "lit";
+        QTest::newRow("OUX S2") << "OUX" << "2" << "image8.bmp Lampe0.bmp Lampe1.bmp" << "lit";
+        QTest::newRow("OUX both") << "OUX" << "12" << "image6.bmp Lampe0.bmp Lampe1.bmp|image8.bmp Lampe0.bmp" << "off";
+        QTest::newRow("OUX both, S1 off")
+            << "OUX" << "121" << "image6.bmp Lampe0.bmp Lampe1.bmp|image8.bmp Lampe0.bmp|image5.bmp Lampe0.bmp Lampe1.bmp"
+            << "lit";
+        QTest::newRow("OUX S1 on, off") << "OUX" << "11" << "image6.bmp Lampe0.bmp Lampe1.bmp|image5.bmp Lampe0.bmp"
+                                        << "off";
+    }
+    void clicks()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, clicks);
+        QFETCH(QString, reads);
+        QFETCH(QString, lamp);
+        fixture::WorkingDir dir;
+        auto page = makePage(kind);
+        fixture::ReadLog log;
+        QStringList perClick;
+        for (QChar c : clicks) {
+            click(*page, c);
+            perClick << log.take().join(' ');
+        }
+        QCOMPARE(perClick.join('|'), reads);
+        QCOMPARE(lampOf(*page), lamp);
+        // States follow the clicks: a switch clicked an odd number of times is actuated.
+        for (int s : {1, 2})
+            if (s == 1 || page->SpeedButton2)
+                QCOMPARE(state(*page, s), std::uint8_t(clicks.count(QChar('0' + s)) % 2 ? 0 : 1));
+        // And the switch shows the picture of its state.
+        const auto& pictures = page->table().pictures[0];
+        QCOMPARE(page->SpeedButton1->glyph(),
+                 plat::readBitmapFile(state(*page, 1) ? pictures.atRest : pictures.actuated));
+    }
+
+    // The switch states belong to the gate kind, not to a page object.
+    void statesBelongToTheKind()
+    {
+        fixture::WorkingDir dir;
+        auto first = makePage("ET");
+        click(*first, '1');
+        QCOMPARE(ET::EtatS1, std::uint8_t(0));
+        auto second = makePage("ET"); // its reset sets the kind's states
+        QCOMPARE(ET::EtatS1, std::uint8_t(1));
+        click(*first, '1'); // takes the actuating path again
+        QCOMPARE(ET::EtatS1, std::uint8_t(0));
+    }
+
+    void mouse()
+    {
+        fixture::WorkingDir dir;
+        auto page = makePage("OUI");
+        page->show();
+        // A double click counts as two clicks.
+        QTest::mouseDClick(page->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(OUI::EtatS1, std::uint8_t(1));
+        // Released outside, or another button: nothing.
+        QTest::mousePress(page->SpeedButton1, Qt::LeftButton, {}, QPoint(80, 80));
+        QVERIFY(page->SpeedButton1->isDown());
+        QTest::mouseRelease(page->SpeedButton1, Qt::LeftButton, {}, QPoint(300, 80));
+        QVERIFY(!page->SpeedButton1->isDown());
+        QTest::mouseClick(page->SpeedButton1, Qt::RightButton);
+        QCOMPARE(OUI::EtatS1, std::uint8_t(1));
+        QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(OUI::EtatS1, std::uint8_t(0));
+        QVERIFY(!page->SpeedButton1->isDown());
+    }
+
+    // The cancel button hides the page; on OUI and NON it resets it first.
+    void cancel_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("byEscape");
+        QTest::addColumn<bool>("resets");
+        QTest::newRow("ET button") << "ET" << false << false;
+        QTest::newRow("ET Escape") << "ET" << true << false;
+        QTest::newRow("OUX Escape") << "OUX" << true << false;
+        QTest::newRow("OUI button") << "OUI" << false << true;
+        QTest::newRow("NON Escape") << "NON" << true << true;
+    }
+    void cancel()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, byEscape);
+        QFETCH(bool, resets);
+        fixture::WorkingDir dir;
+        TMain window;
+        Main = &window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::mouseClick(window.findChild<QPushButton*>(kind), Qt::LeftButton);
+        pages::TGatePage* page = window.Panel1->findChild<pages::TGatePage*>("Fonc_" + kind);
+        click(*page, '1');
+        page->Edits[0]->setText("0");
+        page->Edits[0]->setFocus();
+        if (byEscape)
+            QTest::keyClick(page->Edits[0], Qt::Key_Escape);
+        else
+            QTest::mouseClick(page->BitBtn2, Qt::LeftButton);
+        QVERIFY(!page->isVisible());
+        QCOMPARE(window.size(), QSize(912, 56));
+        QCOMPARE(state(*page, 1), std::uint8_t(resets ? 1 : 0));
+        QCOMPARE(page->Edits[0]->text(), resets ? QString() : QStringLiteral("0"));
+        QCOMPARE(lampOf(*page), resets ? (kind == "NON" ? "lit" : "off") : (kind == "ET" ? "off" : "lit"));
+    }
+
+    // Escape with a modifier, or with no page shown, does nothing.
+    void escapeIgnored()
+    {
+        fixture::WorkingDir dir;
+        TMain window;
+        Main = &window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        fixture::ReadLog log;
+        QTest::keyClick(window.OUI, Qt::Key_Escape);
+        QVERIFY(log.files.isEmpty());
+        QTest::mouseClick(window.NON, Qt::LeftButton);
+        QTest::keyClick(window.OUI, Qt::Key_Escape, Qt::ShiftModifier);
+        QTest::keyClick(window.OUI, Qt::Key_Escape, Qt::ControlModifier);
+        QVERIFY(Fonc_NON->isVisible());
+        QVERIFY(log.files.isEmpty());
+        // Only the page's own cancel button takes Escape, never "Effacer tout".
+        QTest::keyClick(window.OUI, Qt::Key_Escape);
+        QVERIFY(!Fonc_NON->isVisible());
+    }
+
+    // A failed read leaves the handler there; the box tells why, in French.
+    void failures_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content"); // "missing" for no file at all
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("lamp");
+        QTest::addColumn<int>("s1");
+        const QByteArray missing("missing");
+        QTest::newRow("switch file missing") << "OUI" << "image2.bmp" << missing << "1"
+                                             << "Impossible d'ouvrir le fichier image2.bmp." << "off" << 0;
+        QTest::newRow("lamp file missing after the off picture")
+            << "OUX" << "Lampe1.bmp" << missing << "1" << "Impossible d'ouvrir le fichier Lampe1.bmp." << "off" << 0;
+        QTest::newRow("text under a picture's name")
+            << "OUI" << "image2.bmp" << QByteArray(300, 'x') << "1" << "Image bitmap incorrecte." << "off" << 0;
+        QTest::newRow("shorter than a file header")
+            << "OUI" << "image2.bmp" << QByteArray("BM\x10\x00", 4) << "1" << "Erreur de lecture du flux." << "off" << 0;
+        QTest::newRow("13 bytes") << "OUI" << "Lampe1.bmp" << QByteArray(13, 'B') << "1" << "Erreur de lecture du flux."
+                                  << "off" << 0;
+        QTest::newRow("empty lamp file: no error, no lamp")
+            << "OUI" << "Lampe0.bmp" << QByteArray() << "11" << "" << "empty" << 1;
+        QTest::newRow("cancel of NON, reset fails") << "NON" << "image3.bmp" << missing << "cancel"
+                                                    << "Impossible d'ouvrir le fichier image3.bmp." << "off" << 0;
+    }
+    void failures()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, action);
+        QFETCH(QString, box);
+        QFETCH(QString, lamp);
+        QFETCH(int, s1);
+        fixture::WorkingDir dir;
+        fixture::ErrorLog errors;
+        auto page = makePage(kind);
+        page->show();
+        if (action == "cancel")
+            click(*page, '1');
+        const QImage before = page->SpeedButton1->glyph();
+        if (content == "missing")
+            dir.remove(file);
+        else
+            dir.write(file, content);
+        if (action == "cancel")
+            QTest::mouseClick(page->BitBtn2, Qt::LeftButton);
+        else
+            for (QChar c : action)
+                click(*page, c);
+        const QString title = plat::applicationTitle();
+        QCOMPARE(errors.boxes.join('\n'), box.isEmpty() ? QString() : title + "|" + box);
+        QCOMPARE(lampOf(*page), lamp);
+        QCOMPARE(int(state(*page, 1)), s1);
+        if (action == "cancel")
+            QVERIFY(page->isVisible()); // closing never happened
+        if (!box.isEmpty() && file.startsWith("image"))
+            QCOMPARE(page->SpeedButton1->glyph(), before); // the switch keeps its picture
+    }
+
+    // After a failed click the state leads: the next click follows it and
+    // brings picture, lamp and state together again.
+    void recoveryAfterFailure()
+    {
+        fixture::WorkingDir dir;
+        fixture::ErrorLog errors;
+        auto page = makePage("OUI");
+        const QByteArray image2 = dir.read("image2.bmp");
+        dir.remove("image2.bmp");
+        click(*page, '1');
+        QCOMPARE(errors.boxes.size(), 1);
+        QCOMPARE(OUI::EtatS1, std::uint8_t(0));
+        dir.write("image2.bmp", image2);
+        fixture::ReadLog log;
+        click(*page, '1');
+        QCOMPARE(log.take().join(' '), QStringLiteral("image1.bmp Lampe0.bmp"));
+        QCOMPARE(OUI::EtatS1, std::uint8_t(1));
+        QCOMPARE(lampOf(*page), QStringLiteral("off"));
+    }
+
+    // What a reset has done when one of its reads fails.
+    void resetFailures_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<bool>("s1Replaced");
+        QTest::addColumn<bool>("s2Replaced");
+        QTest::newRow("S1 file") << "image5.bmp" << false << false;
+        QTest::newRow("S2 file") << "image7.bmp" << true << false;
+        QTest::newRow("lamp file") << "Lampe0.bmp" << true << true;
+    }
+    void resetFailures()
+    {
+        QFETCH(QString, missing);
+        QFETCH(bool, s1Replaced);
+        QFETCH(bool, s2Replaced);
+        fixture::WorkingDir dir;
+        fixture::ErrorLog errors;
+        auto page = makePage("OUX");
+        click(*page, '1');
+        click(*page, '2');
+        page->Edits[2]->setText("1");
+        const QImage lamp = page->Image1->picture();
+        // Tell the files apart from what the switches show now.
+        for (const char* name : {"image5.bmp", "image7.bmp", "Lampe0.bmp"})
+            dir.write(name, smallBitmap(3, 3));
+        dir.remove(missing);
+        QTest::mouseClick(page->BitBtn3, Qt::LeftButton);
+        QCOMPARE(errors.boxes, QStringList{plat::applicationTitle() + "|Impossible d'ouvrir le fichier " + missing + "."});
+        QCOMPARE(page->SpeedButton1->glyph().size() == QSize(3, 3), s1Replaced);
+        QCOMPARE(page->SpeedButton2->glyph().size() == QSize(3, 3), s2Replaced);
+        QCOMPARE(page->Image1->picture(), lamp);
+        QCOMPARE(OUX::EtatS1, std::uint8_t(0)); // states and entries come after the pictures
+        QCOMPARE(OUX::EtatS2, std::uint8_t(0));
+        QCOMPARE(page->Edits[2]->text(), QStringLiteral("1"));
+    }
+
+    // With no picture file at all, every page reports its first file while it
+    // is built, in creation order, before the main window shows; the pages keep
+    // their built-in pictures and their states stay at 0.
+    void noPictureFiles()
+    {
+        fixture::WorkingDir dir(false);
+        fixture::ErrorLog errors;
+        // As at program start, before any reset.
+        for (std::uint8_t* s : {&OUI::EtatS1, &NON::EtatS1, &ET::EtatS1, &ET::EtatS2, &OU::EtatS1, &OU::EtatS2,
+                                &NAND::EtatS1, &NAND::EtatS2, &NOR::EtatS1, &NOR::EtatS2, &OUX::EtatS1, &OUX::EtatS2})
+            *s = 0;
+        TMain window;
+        Main = &window;
+        const QString title = plat::applicationTitle();
+        QStringList expected;
+        for (const char* name : {"image1", "image3", "image1", "image1", "image3", "image3", "image5"})
+            expected << title + "|Impossible d'ouvrir le fichier " + name + ".bmp.";
+        QCOMPARE(errors.boxes, expected);
+        for (pages::TGatePage* page : allPages()) {
+            QCOMPARE(page->SpeedButton1->glyph(), QImage(QString::fromLatin1(page->table().pictures[0].builtIn)));
+            QVERIFY(!page->SpeedButton1->glyph().isNull());
+            QCOMPARE(*page->table().states.s1, std::uint8_t(0));
+        }
+        QCOMPARE(Fonc_ET->SpeedButton2->glyph().size(), QSize(123, 165));
+        QCOMPARE(Fonc_OUI->Image1->picture().size(), QSize(94, 186));
+        // The first click on such a switch takes the release path.
+        errors.boxes.clear();
+        window.show();
+        QTest::mouseClick(window.ET, Qt::LeftButton);
+        QTest::mouseClick(Fonc_ET->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(errors.boxes, QStringList{title + "|Impossible d'ouvrir le fichier image1.bmp."});
+        QCOMPARE(ET::EtatS1, std::uint8_t(1));
+        QVERIFY(Fonc_ET->isVisible());
+    }
+
+    // The caption of the error box is the program's file name up to its first
+    // full stop, every letter after the first in lower case.
+    void errorBoxCaption()
+    {
+        QCOMPARE(plat::applicationTitle(), QStringLiteral("tst_circuit"));
+    }
+};
+
+VERLANOR_TEST_MAIN(TestCircuit)
+#include "tst_circuit.moc"

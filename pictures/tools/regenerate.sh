@@ -7,12 +7,7 @@ build=${1:-$root/build}
 tools=$build/pictures/tools
 
 cmake -S "$root" -B "$build" >/dev/null
-cmake --build "$build" --target draw_contacts
+cmake --build "$build" --target draw_contacts draw_symbols
 export QT_QPA_PLATFORM=offscreen
 "$tools/draw_contacts" "$root/pictures"
-# The gate symbols have a generator of their own; draw them only when it builds.
-if cmake --build "$build" --target draw_symbols; then
-    "$tools/draw_symbols" "$root/pictures"
-else
-    echo "regenerate.sh: draw_symbols did not build, gate symbols left as they are" >&2
-fi
+"$tools/draw_symbols" "$root/pictures"

@@ -1,7 +1,5 @@
 # Widget tests of the main window and the gate pages.
 foreach(name tst_mainwindow tst_pagelayout tst_circuit tst_truthtable tst_symbolbox)
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
-        verlanor_qtest(${name} ${name}.cpp support/Fixture.h)
-        target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-    endif()
+    verlanor_qtest(${name} ${name}.cpp support/Fixture.h)
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 endforeach()

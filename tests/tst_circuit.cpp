@@ -4,23 +4,11 @@
 
 #include "support/Fixture.h"
 
-#include "app/Unit0.h"
 #include "platform/BitmapReader.h"
-
-#include <memory>
 
 namespace {
 
-std::unique_ptr<pages::TGatePage> makePage(const QString& kind)
-{
-    if (kind == "OUI") return std::make_unique<TFonc_OUI>();
-    if (kind == "NON") return std::make_unique<TFonc_NON>();
-    if (kind == "ET") return std::make_unique<TFonc_ET>();
-    if (kind == "OU") return std::make_unique<TFonc_OU>();
-    if (kind == "NAND") return std::make_unique<TFonc_NAND>();
-    if (kind == "NOR") return std::make_unique<TFonc_NOR>();
-    return std::make_unique<TFonc_OUX>();
-}
+using fixture::makePage;
 
 // A small valid 24-bit bitmap of one colour, to tell which reads took effect.
 QByteArray smallBitmap(int width, int height)
@@ -244,10 +232,9 @@ private slots:
         QFETCH(bool, byEscape);
         QFETCH(bool, resets);
         fixture::WorkingDir dir;
-        TMain window;
-        Main = &window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        fixture::MainWindow shown;
+        QVERIFY(shown.active);
+        TMain& window = shown.window;
         QTest::mouseClick(window.findChild<QPushButton*>(kind), Qt::LeftButton);
         pages::TGatePage* page = window.Panel1->findChild<pages::TGatePage*>("Fonc_" + kind);
         click(*page, '1');
@@ -268,10 +255,9 @@ private slots:
     void escapeIgnored()
     {
         fixture::WorkingDir dir;
-        TMain window;
-        Main = &window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        fixture::MainWindow shown;
+        QVERIFY(shown.active);
+        TMain& window = shown.window;
         fixture::ReadLog log;
         QTest::keyClick(window.OUI, Qt::Key_Escape);
         QVERIFY(log.files.isEmpty());

@@ -3,8 +3,6 @@
 
 #include "support/Fixture.h"
 
-#include "app/Unit0.h"
-
 #include <QIcon>
 
 namespace {

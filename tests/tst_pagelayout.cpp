@@ -4,29 +4,11 @@
 
 #include "support/Fixture.h"
 
-#include "pages/ET.h"
-#include "pages/NAND.h"
-#include "pages/NON.h"
-#include "pages/NOR.h"
-#include "pages/OU.h"
-#include "pages/OUI.h"
-#include "pages/OUX.h"
-
 #include <QRegularExpression>
-#include <memory>
 
 namespace {
 
-std::unique_ptr<pages::TGatePage> makePage(const QString& kind)
-{
-    if (kind == "OUI") return std::make_unique<TFonc_OUI>();
-    if (kind == "NON") return std::make_unique<TFonc_NON>();
-    if (kind == "ET") return std::make_unique<TFonc_ET>();
-    if (kind == "OU") return std::make_unique<TFonc_OU>();
-    if (kind == "NAND") return std::make_unique<TFonc_NAND>();
-    if (kind == "NOR") return std::make_unique<TFonc_NOR>();
-    return std::make_unique<TFonc_OUX>();
-}
+using fixture::makePage;
 
 const QStringList kKinds = {"OUI", "NON", "ET", "OU", "NAND", "NOR", "OUX"};
 

@@ -4,22 +4,9 @@
 
 #include "support/Fixture.h"
 
-#include "app/Unit0.h"
-
-#include <memory>
-
 namespace {
 
-std::unique_ptr<pages::TGatePage> makePage(const QString& kind)
-{
-    if (kind == "OUI") return std::make_unique<TFonc_OUI>();
-    if (kind == "NON") return std::make_unique<TFonc_NON>();
-    if (kind == "ET") return std::make_unique<TFonc_ET>();
-    if (kind == "OU") return std::make_unique<TFonc_OU>();
-    if (kind == "NAND") return std::make_unique<TFonc_NAND>();
-    if (kind == "NOR") return std::make_unique<TFonc_NOR>();
-    return std::make_unique<TFonc_OUX>();
-}
+using fixture::makePage;
 
 const QColor kFuchsia(0xFF, 0x00, 0xFF);
 

@@ -3,22 +3,9 @@
 
 #include "support/Fixture.h"
 
-#include "app/Unit0.h"
-
-#include <memory>
-
 namespace {
 
-std::unique_ptr<pages::TGatePage> makePage(const QString& kind)
-{
-    if (kind == "OUI") return std::make_unique<TFonc_OUI>();
-    if (kind == "NON") return std::make_unique<TFonc_NON>();
-    if (kind == "ET") return std::make_unique<TFonc_ET>();
-    if (kind == "OU") return std::make_unique<TFonc_OU>();
-    if (kind == "NAND") return std::make_unique<TFonc_NAND>();
-    if (kind == "NOR") return std::make_unique<TFonc_NOR>();
-    return std::make_unique<TFonc_OUX>();
-}
+using fixture::makePage;
 
 const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kFuchsia(0xFF, 0x00, 0xFF);
@@ -157,10 +144,9 @@ private slots:
     {
         QFETCH(int, key);
         fixture::WorkingDir dir;
-        TMain window;
-        Main = &window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        fixture::MainWindow shown;
+        QVERIFY(shown.active);
+        TMain& window = shown.window;
         QTest::mouseClick(window.ET, Qt::LeftButton);
         QTest::mouseClick(Fonc_ET->SpeedButton2, Qt::LeftButton);
         const QImage lamp = Fonc_ET->Image1->picture();
@@ -196,9 +182,8 @@ private slots:
     void switchingPagesKeepsEntries()
     {
         fixture::WorkingDir dir;
-        TMain window;
-        Main = &window;
-        window.show();
+        fixture::MainWindow shown;
+        TMain& window = shown.window;
         QTest::mouseClick(window.OUX, Qt::LeftButton);
         type(*Fonc_OUX, "0|1|0|");
         QTest::mouseClick(Fonc_OUX->BitBtn1, Qt::LeftButton);

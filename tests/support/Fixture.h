@@ -3,6 +3,7 @@
 // program does, a working directory made for one test, and logs of the
 // picture files read and of the error boxes the program would show.
 
+#include "app/Unit0.h"
 #include "pages/GatePage.h"
 #include "platform/Application.h"
 
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 #define VERLANOR_TEST_MAIN(TestClass)                                                                                  \
     int main(int argc, char** argv)                                                                                    \
@@ -113,6 +115,30 @@ public:
         return taken;
     }
     QStringList files;
+};
+
+// A page of the named kind ("OUI" ... "OUX"), built alone, hidden.
+inline std::unique_ptr<pages::TGatePage> makePage(const QString& kind)
+{
+    if (kind == QLatin1String("OUI")) return std::make_unique<TFonc_OUI>();
+    if (kind == QLatin1String("NON")) return std::make_unique<TFonc_NON>();
+    if (kind == QLatin1String("ET")) return std::make_unique<TFonc_ET>();
+    if (kind == QLatin1String("OU")) return std::make_unique<TFonc_OU>();
+    if (kind == QLatin1String("NAND")) return std::make_unique<TFonc_NAND>();
+    if (kind == QLatin1String("NOR")) return std::make_unique<TFonc_NOR>();
+    return std::make_unique<TFonc_OUX>();
+}
+
+// The program's main window with its seven pages, shown and active.
+struct MainWindow {
+    MainWindow()
+    {
+        Main = &window;
+        window.show();
+        active = QTest::qWaitForWindowActive(&window);
+    }
+    TMain window;
+    bool active = false;
 };
 
 } // namespace fixture

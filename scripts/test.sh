@@ -8,9 +8,16 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
 "$repo/scripts/setup.sh"
 
+# Builds quietly; the compiler's output shows only when the build fails.
+build() {
+    local dir=$1
+    shift
+    cmake -S "$repo" -B "$dir" -G Ninja "$@" >"$dir.log" 2>&1 && cmake --build "$dir" -j "$jobs" >>"$dir.log" 2>&1 \
+        || { cat "$dir.log"; return 1; }
+}
+
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S "$repo" -B "$repo/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVERLANOR_SANITIZE=ON >/dev/null
-cmake --build "$repo/build-asan" -j "$jobs"
+build "$repo/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVERLANOR_SANITIZE=ON
 # Qt and fontconfig keep caches alive until exit; those are not our leaks.
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$repo/build-asan" --output-on-failure -j "$jobs" -E e2e_xvfb
@@ -19,6 +26,5 @@ echo "== fuzzing the bitmap reader"
 "$repo/scripts/fuzz.sh" "$repo/build-fuzz" "${VERLANOR_FUZZ_SECONDS:-20}" 2>&1 | tail -n 12
 
 echo "== tests"
-cmake -S "$repo" -B "$repo/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERLANOR_BENCH=ON >/dev/null
-cmake --build "$repo/build" -j "$jobs"
+build "$repo/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERLANOR_BENCH=ON
 ctest --test-dir "$repo/build" --output-on-failure -j "$jobs"

@@ -6,6 +6,9 @@
 
 #include "platform/BitmapReader.h"
 
+#include <QMessageBox>
+#include <QTimer>
+
 namespace {
 
 using fixture::makePage;
@@ -72,6 +75,8 @@ class TestCircuit : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { fixture::quietenOffscreenPlatform(); }
+
     // Creation reads the page's reset files, in order, and leaves the circuit at rest.
     void reset_data()
     {
@@ -423,11 +428,31 @@ private slots:
         QVERIFY(Fonc_ET->isVisible());
     }
 
-    // The caption of the error box is the program's file name up to its first
-    // full stop, every letter after the first in lower case.
-    void errorBoxCaption()
+    // The real box: modal, with the error icon, an OK button, the text with
+    // its full stop and the program's name as caption (its file name up to the
+    // first full stop, every letter after the first in lower case).
+    void errorBox()
     {
         QCOMPARE(plat::applicationTitle(), QStringLiteral("tst_circuit"));
+        fixture::WorkingDir dir;
+        auto page = makePage("NON");
+        page->show();
+        dir.remove("image4.bmp");
+        QString seen;
+        QTimer::singleShot(0, [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = QStringList{box->windowTitle(), box->text(), QString::number(box->icon()),
+                               QString::number(box->standardButtons()), box->button(QMessageBox::Ok)->text()}
+                       .join('|');
+            box->button(QMessageBox::Ok)->click();
+        });
+        click(*page, '1');
+        QCOMPARE(seen, QStringLiteral("tst_circuit|Impossible d'ouvrir le fichier image4.bmp.|%1|%2|OK")
+                           .arg(int(QMessageBox::Critical))
+                           .arg(int(QMessageBox::Ok)));
+        QCOMPARE(NON::EtatS1, std::uint8_t(0)); // the handler stopped at the failing read
     }
 };
 

@@ -72,6 +72,13 @@ private slots:
         QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
     }
 
+    // Qt's own texts that a learner can meet come in French.
+    void frenchQtTexts()
+    {
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Annuler"));
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"), QStringLiteral("Tout sélectionner"));
+    }
+
     void selectorBar_data()
     {
         QTest::addColumn<QString>("name");

@@ -32,6 +32,8 @@ class TestTruthTable : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { fixture::quietenOffscreenPlatform(); }
+
     void layout_data()
     {
         QTest::addColumn<QString>("kind");

@@ -182,14 +182,12 @@ TButton::TButton(QWidget* parent, const QString& caption) : QPushButton(caption,
 {
     // Outside a dialog Qt's buttons ignore Enter; these take it while focused.
     setAutoDefault(true);
-    setFocusPolicy(Qt::TabFocus);
 }
 
 TBitBtn::TBitBtn(QWidget* parent, Kind kind, const QString& caption) : QPushButton(parent), kind_(kind)
 {
     setText(caption);
     setAutoDefault(true);
-    setFocusPolicy(Qt::TabFocus);
 }
 
 void TBitBtn::paintEvent(QPaintEvent*)

@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>

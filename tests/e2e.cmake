@@ -1,0 +1,5 @@
+# Drives the built program in a private Xvfb server with the mouse and keys.
+# The script unsets QT_QPA_PLATFORM itself: the program must run on xcb here.
+add_test(NAME e2e_xvfb
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/run_e2e.sh $<TARGET_FILE:verlanor> ${PROJECT_SOURCE_DIR})
+set_tests_properties(e2e_xvfb PROPERTIES TIMEOUT 120)

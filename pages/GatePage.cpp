@@ -87,10 +87,14 @@ std::function<void(const QString&)>& readObserver()
     return observer;
 }
 
+void place(QWidget* w, const char* name, const Rect& at, int dy = 0)
+{
+    plat::place(w, name, at.left, at.top + dy, at.width, at.height);
+}
+
 void addStrip(QWidget* parent, const Strip& strip, int dy)
 {
-    plat::place(new plat::TPanel(parent, Qt::black), strip.name, strip.at.left, strip.at.top + dy, strip.at.width,
-                strip.at.height);
+    place(new plat::TPanel(parent, Qt::black), strip.name, strip.at, dy);
 }
 
 // Connects a click to a handler; an error the handler raises ends it there
@@ -155,8 +159,7 @@ void TGatePage::buildCircuit()
     for (std::size_t i = 0; i < circuit.switches.size(); ++i) {
         const Switch& s = circuit.switches[i];
         auto* button = new plat::TSpeedButton(this);
-        plat::place(button, i == 0 ? "SpeedButton1" : "SpeedButton2", s.at.left, s.at.top + dy, s.at.width,
-                    s.at.height);
+        place(button, i == 0 ? "SpeedButton1" : "SpeedButton2", s.at, dy);
         button->setText(QString::fromLatin1(s.caption));
         button->setGlyph(QImage(QString::fromLatin1(table_.pictures[i].builtIn)));
         switches.push_back(button);
@@ -168,7 +171,7 @@ void TGatePage::buildCircuit()
         onClick(SpeedButton2, this, &TGatePage::SpeedButton2Click);
 
     Image1 = new plat::TImage(this);
-    plat::place(Image1, "Image1", kLampBox.left, kLampBox.top + dy, kLampBox.width, kLampBox.height);
+    place(Image1, "Image1", kLampBox, dy);
     Image1->setPicture(QImage(QStringLiteral(":/pictures/lamp.bmp")));
     addText(this, kLampLabel, dy);
     addText(this, kSourceLabel, dy);
@@ -188,17 +191,15 @@ void TGatePage::buildCircuit()
         addStrip(this, strip, dy);
 
     BitBtn2 = new plat::TBitBtn(this, plat::TBitBtn::bkCancel, QStringLiteral("Annuler"));
-    plat::place(BitBtn2, "BitBtn2", kCancelButton.left, kCancelButton.top + dy, kCancelButton.width,
-                kCancelButton.height);
+    place(BitBtn2, "BitBtn2", kCancelButton, dy);
     onClick(BitBtn2, this, &TGatePage::BitBtn2Click);
 }
 
 void TGatePage::buildTruthTable()
 {
-    const Rect& at = table_.truthBox;
     GroupBox1 = new plat::TGroupBox(this, QStringLiteral("Table de vérité :"), plat::makeFont(13, true),
                                     colourOf(Ink::Blue));
-    plat::place(GroupBox1, "GroupBox1", at.left, at.top, at.width, at.height);
+    place(GroupBox1, "GroupBox1", table_.truthBox);
 
     const TruthLayout& layout = inputs() == 1 ? kOneInput : kTwoInputs;
     addText(GroupBox1, layout.header);
@@ -228,10 +229,9 @@ void TGatePage::buildTruthTable()
 
 void TGatePage::buildSymbolBox()
 {
-    const Rect& at = table_.symbolBox;
     GroupBox2 = new plat::TGroupBox(this, QString::fromUtf8(table_.symbolCaption), plat::makeFont(13, true),
                                     colourOf(Ink::Blue));
-    plat::place(GroupBox2, "GroupBox2", at.left, at.top, at.width, at.height);
+    place(GroupBox2, "GroupBox2", table_.symbolBox);
 
     Image2 = new plat::TImage(GroupBox2);
     plat::place(Image2, "Image2", 40, 24, 129, 113);

@@ -24,8 +24,9 @@ struct Strip {
 };
 
 // A label. With `over` set it is a negation bar or the ring of a circled plus:
-// its left (and, for a ring, its top) is worked out from the face's advances so
-// that it stands over `count` characters from `first` of the label `over`.
+// its left is worked out from the face's advances so that it stands over
+// `count` characters from `first` of the label `over`. A mark over one
+// character is the ring, which is centred on that character vertically too.
 struct Text {
     const char* name;
     const char* text; // UTF-8

@@ -1,0 +1,105 @@
+// The whole look, to the pixel: the main window grabbed with each page shown
+// in each of its states, compared with the grabs committed in tests/look/.
+// Any change that moves, recolours or redraws a single pixel of a page shows
+// here. VERLANOR_UPDATE_LOOK=1 writes the present grabs over the committed
+// ones, for a change that means to alter the look.
+
+#include "support/Fixture.h"
+
+#include <QImage>
+
+namespace {
+
+const QString kLookDir = qEnvironmentVariable("VERLANOR_SOURCE_DIR", QStringLiteral(".")) + QStringLiteral("/tests/look");
+
+QAbstractButton* selector(TMain& window, const QString& kind)
+{
+    return window.findChild<QAbstractButton*>(kind);
+}
+
+// Answers typed in row order: right on even rows, wrong on odd ones, so that
+// marking turns some green and empties the others.
+void typeAnswers(pages::TGatePage& page)
+{
+    for (std::size_t i = 0; i < page.Edits.size(); ++i) {
+        const QString right = QString::fromLatin1(page.table().expected[i]);
+        page.Edits[i]->setText(i % 2 == 0 ? right : (right == QLatin1String("0") ? "1" : "0"));
+    }
+}
+
+} // namespace
+
+class TestLook : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { fixture::quietenOffscreenPlatform(); }
+
+    void window_data()
+    {
+        QTest::addColumn<QString>("kind"); // empty: no page shown
+        QTest::addColumn<QString>("state");
+        QTest::newRow("none") << QString() << "rest";
+        for (const char* kind : {"OUI", "NON", "ET", "OU", "NAND", "NOR", "OUX"}) {
+            const bool two = QByteArray(kind) != "OUI" && QByteArray(kind) != "NON";
+            QStringList states = {"rest", "s1"};
+            if (two)
+                states << "s2" << "s1s2";
+            states << "typed" << "marked";
+            for (const QString& state : states)
+                QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(kind, state))) << kind << state;
+        }
+    }
+    void window()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, state);
+        fixture::WorkingDir dir;
+        fixture::ErrorLog errors;
+        fixture::MainWindow main;
+        QVERIFY(main.active);
+        if (!kind.isEmpty()) {
+            selector(main.window, kind)->click();
+            pages::TGatePage* page = nullptr;
+            for (pages::TGatePage* p : allPages())
+                if (p->isVisible())
+                    page = p;
+            QVERIFY(page);
+            if (state.contains("s1"))
+                QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
+            if (state.contains("s2"))
+                QTest::mouseClick(page->SpeedButton2, Qt::LeftButton);
+            if (state == "typed" || state == "marked")
+                typeAnswers(*page);
+            if (state == "marked")
+                page->BitBtn1->click();
+        }
+        QVERIFY(errors.boxes.isEmpty());
+
+        const QString name = QStringLiteral("%1-%2.png").arg(kind.isEmpty() ? QStringLiteral("none") : kind, state);
+        const QImage shot = main.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (qEnvironmentVariableIntValue("VERLANOR_UPDATE_LOOK")) {
+            QDir().mkpath(kLookDir);
+            QVERIFY(shot.save(kLookDir + QLatin1Char('/') + name));
+            return;
+        }
+        const QImage expected = QImage(kLookDir + QLatin1Char('/') + name).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!expected.isNull(), qPrintable("no committed grab " + name));
+        QCOMPARE(shot.size(), expected.size());
+        int differing = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
+                    first = QPoint(x, y);
+        if (differing) {
+            const QString kept = QDir::temp().filePath("verlanor-look-" + name);
+            shot.save(kept);
+            QFAIL(qPrintable(QStringLiteral("%1 pixels differ, the first at %2,%3; the grab is kept in %4")
+                                 .arg(differing).arg(first.x()).arg(first.y()).arg(kept)));
+        }
+    }
+};
+
+VERLANOR_TEST_MAIN(TestLook)
+#include "tst_look.moc"

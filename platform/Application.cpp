@@ -21,6 +21,9 @@ ErrorPresenter& presenter()
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // Names the installed desktop entry, whose name and icon the desktop
+    // then shows for the window.
+    setDesktopFileName(QStringLiteral(VERLANOR_DESKTOP_ID));
     setUpLook();
 }
 

@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-translations-l10n fonts-liberation
     xvfb xdotool x11-utils imagemagick
     clang libclang-rt-14-dev libbenchmark-dev
+    dpkg-dev lintian desktop-file-utils appstream man-db file
 )
 
 missing=()

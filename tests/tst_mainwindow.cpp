@@ -55,6 +55,8 @@ private slots:
     void startUp()
     {
         QCOMPARE(window_->windowTitle(), QStringLiteral("Verlanor - Un programme de Tavro V1.1"));
+        // Docks find the installed desktop entry, and so the name and icon, by this.
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(VERLANOR_DESKTOP_ID));
         QCOMPARE(window_->pos(), QPoint(217, 124));
         QCOMPARE(shownPages(), QString());
         QCOMPARE(window_->size(), QSize(912, 56));

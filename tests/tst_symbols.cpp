@@ -1,5 +1,5 @@
 // Checks the committed gate-symbol pictures and the program icon pixel by
-// pixel against the symbols' geometry.
+// pixel against the symbols' geometry, and the icon's other sizes.
 
 #include <QFile>
 #include <QImage>
@@ -476,6 +476,42 @@ private slots:
                 QVERIFY2((qAlpha(png) == 0) != drawn(x, y), qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
             }
         }
+    }
+
+    void iconSizes_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : {16, 22, 24, 48, 64, 128, 256})
+            QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(size))) << size;
+    }
+
+    // The icon theme's other sizes stay crisp: every pixel fully transparent
+    // or fully opaque in one of the icon's three colours, each of which shows.
+    // The multiples of 32 are the icon scaled up, block for block.
+    void iconSizes()
+    {
+        QFETCH(int, size);
+        const QString path = picturePath(QStringLiteral("icons/verlanor_%1.png").arg(size));
+        const QImage file(path);
+        QVERIFY2(!file.isNull(), qPrintable(path));
+        QVERIFY(file.hasAlphaChannel());
+        const QImage image = file.convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), QSize(size, size));
+        QSet<QRgb> colours;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                QVERIFY2(qAlpha(pixel) == 0 || qAlpha(pixel) == 255,
+                         qPrintable(QStringLiteral("(%1,%2) is partly transparent").arg(x).arg(y)));
+                colours << (qAlpha(pixel) == 0 ? QRgb(0) : pixel);
+                if (size % 32 == 0) {
+                    const QRgb expected = m_png.pixel(x * 32 / size, y * 32 / size);
+                    QVERIFY2(qAlpha(expected) == qAlpha(pixel) && (qAlpha(pixel) == 0 || expected == pixel),
+                             qPrintable(QStringLiteral("(%1,%2) is not the scaled icon").arg(x).arg(y)));
+                }
+            }
+        }
+        QCOMPARE(colours, (QSet<QRgb>{0, kRed | 0xff000000u, kDarkGrey | 0xff000000u, kLightGrey | 0xff000000u}));
     }
 };
 

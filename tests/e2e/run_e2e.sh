@@ -2,14 +2,26 @@
 # End-to-end test: starts the real program in a private Xvfb server and works
 # it with the mouse and the keyboard, reading the screen back to judge it.
 #   run_e2e.sh <path-to-verlanor> <source-dir>
-# Needs Xvfb (xvfb), xdotool (xdotool), xwininfo (x11-utils) and import and
-# convert (imagemagick). Every place below is in the main window's client
-# area; with no window manager the client area is the whole window. On a
-# failure the screenshots and the program's output are kept and named.
+#   run_e2e.sh --desktop-entry <installed .desktop file>
+# The first form runs a built program in a folder holding the source tree's
+# picture files. The second starts an installed program as a desktop menu
+# does, from the entry's Exec and Path, out of a shell whose working
+# directory is elsewhere, and checks that the window's WM_CLASS is the
+# entry's StartupWMClass.
+# Needs Xvfb (xvfb), xdotool (xdotool), xwininfo and xprop (x11-utils) and
+# import and convert (imagemagick). Every place below is in the main window's
+# client area; with no window manager the client area is the whole window. On
+# a failure the screenshots and the program's output are kept and named.
 set -uo pipefail
 
-exe=${1:?usage: run_e2e.sh <path-to-verlanor> <source-dir>}
-src=${2:?usage: run_e2e.sh <path-to-verlanor> <source-dir>}
+usage='usage: run_e2e.sh <path-to-verlanor> <source-dir> | --desktop-entry <file>'
+entry='' exe='' src=''
+if [ "${1:-}" = --desktop-entry ]; then
+    entry=${2:?$usage}
+else
+    exe=${1:?$usage}
+    src=${2:?$usage}
+fi
 title='Verlanor - Un programme de Tavro V1.1'
 
 passed=0 failed=0 step=0
@@ -159,22 +171,49 @@ blank() { # region: nothing but white, bar the text cursor
     [ "$n" -le 2 ]
 }
 
+# A key's value in the desktop entry's [Desktop Entry] group.
+entry_value() {
+    awk -v key="$1" '
+        /^\[/ { group = $0 }
+        group == "[Desktop Entry]" && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$entry"
+}
+
 # --- step 1: server and program -------------------------------------------
 begin
-for tool in Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils import:imagemagick convert:imagemagick; do
+for tool in Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils xprop:x11-utils import:imagemagick convert:imagemagick; do
     command -v "${tool%%:*}" >/dev/null ||
         fail "${tool%%:*} is not installed (Debian package ${tool#*:})"
 done
-[ -x "$exe" ] || fail "no program at $exe"
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/verlanor-e2e.XXXXXX") || fail "no temporary directory"
 shot=$tmp/shot.png
 mkdir -p "$tmp/run" "$tmp/xdg" && chmod 700 "$tmp/xdg"
-for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
-    cp "$src/pictures/$name.bmp" "$tmp/run/" 2>/dev/null || fail "pictures/$name.bmp is missing from $src"
+if [ -n "$entry" ]; then
+    [ -r "$entry" ] || fail "no desktop entry at $entry"
+    exec_line=$(entry_value Exec)
+    pictures=$(entry_value Path)
+    wm_class=$(entry_value StartupWMClass)
+    [[ $exec_line != *[\"\'\\]* ]] || fail "quoted Exec lines are not handled: $exec_line"
+    read -ra command <<<"$exec_line"
+    # Field codes stand for files and URLs; a menu passes none here.
+    for i in "${!command[@]}"; do
+        [[ ${command[$i]} == %? ]] && unset 'command[i]'
+    done
+    [ ${#command[@]} -gt 0 ] || fail "the entry has no Exec"
+    [ -n "$pictures" ] || fail "the entry has no Path"
+    [ -n "$wm_class" ] || fail "the entry has no StartupWMClass"
+else
+    [ -x "$exe" ] || fail "no program at $exe"
+    pictures=$tmp/run
+    for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
+        cp "$src/pictures/$name.bmp" "$tmp/run/" 2>/dev/null || fail "pictures/$name.bmp is missing from $src"
+    done
+fi
+for name in Lampe0 Lampe1; do
+    [ -r "$pictures/$name.bmp" ] || fail "no $name.bmp in $pictures"
 done
-lamp_off=$(yellowness "$tmp/run/Lampe0.bmp" "$glass_in_file")
-lamp_lit=$(yellowness "$tmp/run/Lampe1.bmp" "$glass_in_file")
+lamp_off=$(yellowness "$pictures/Lampe0.bmp" "$glass_in_file")
+lamp_lit=$(yellowness "$pictures/Lampe1.bmp" "$glass_in_file")
 awk -v a="$lamp_off" -v b="$lamp_lit" 'BEGIN { exit !(b - a > 0.1) }' ||
     fail "the lamp pictures do not tell off ($lamp_off) from lit ($lamp_lit) in the glass"
 
@@ -191,7 +230,17 @@ export DISPLAY=":$display"
 export XDG_RUNTIME_DIR=$tmp/xdg
 unset QT_QPA_PLATFORM
 
-(cd "$tmp/run" && exec "$exe") >"$tmp/app.log" 2>&1 &
+if [ -n "$entry" ]; then
+    # As a menu does: a process whose working directory is not the picture
+    # folder changes to Path and runs Exec, found on the standard PATH.
+    mkdir -p "$tmp/elsewhere" "$tmp/home"
+    (cd "$tmp/elsewhere" &&
+        exec env -i DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" HOME="$tmp/home" \
+            PATH=/usr/local/bin:/usr/bin:/bin bash -c 'cd -- "$1" && shift && exec "$@"' menu "$pictures" "${command[@]}") \
+        >"$tmp/app.log" 2>&1 &
+else
+    (cd "$tmp/run" && exec "$exe") >"$tmp/app.log" 2>&1 &
+fi
 app_pid=$!
 # Any other window first, such as an error box, would hold up the run.
 for _ in $(seq 100); do
@@ -205,7 +254,14 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -n "$win" ] || fail "no window titled \"$title\" within 10 s"
-pass "verlanor shows \"$title\" on $DISPLAY"
+if [ -n "$entry" ]; then
+    # WM_CLASS(STRING) = "instance", "class": docks match the class to StartupWMClass.
+    class=$(xprop -id "$win" WM_CLASS | sed -n 's/.*= *"[^"]*", *"\([^"]*\)".*/\1/p')
+    [ "$class" = "$wm_class" ] || fail "the window's WM_CLASS class is \"$class\", the entry's StartupWMClass \"$wm_class\""
+    pass "\"$exec_line\" started in $pictures shows \"$title\" on $DISPLAY, WM_CLASS class \"$class\""
+else
+    pass "verlanor shows \"$title\" on $DISPLAY"
+fi
 
 # --- step 2: the window fits the selector bar ----------------------------------
 begin

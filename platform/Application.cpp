@@ -1,5 +1,8 @@
 #include "platform/Application.h"
 
+#include "platform/Controls.h"
+#include "platform/Typeface.h"
+
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -29,6 +32,10 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 
 void TApplication::setUpLook()
 {
+    // First of all, before any text is measured: the shipped face, which
+    // Qt's own message boxes and menus use too.
+    installTypeface();
+    QApplication::setFont(makeFont(11));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     static QTranslator qtTexts;

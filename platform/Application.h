@@ -15,8 +15,8 @@ class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);
 
-    // Sets up what every window expects: the classic 3-D style, French texts
-    // for Qt's own dialogs and menus, the reference face.
+    // Sets up what every window expects: the shipped face for every text,
+    // the classic 3-D style, French texts for Qt's own dialogs and menus.
     static void setUpLook();
 
     // Event delivery with the default error handler around it.

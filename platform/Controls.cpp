@@ -16,13 +16,8 @@ QColor clWindowText() { return QApplication::palette().color(QPalette::WindowTex
 
 QFont makeFont(int pixels, bool bold)
 {
-    // The windows were laid out for "MS Sans Serif"; where that face is
-    // missing its nearest plain sans-serif face stands in for it.
-    static const bool substituted = [] {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-        return true;
-    }();
-    (void)substituted;
+    // The windows were laid out for "MS Sans Serif"; the shipped face stands
+    // in for it (see installTypeface).
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(pixels);
     font.setBold(bold);
@@ -30,6 +25,9 @@ QFont makeFont(int pixels, bool bold)
     // its characters' advances, which the layouts rely on.
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setKerning(false);
+    // Greyscale antialiasing whatever subpixel order the desktop asks for:
+    // coloured fringes would change the look from one screen to the next.
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
 }
 

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-translations-l10n fonts-liberation
+    qt6-base-dev libfontconfig-dev qt6-translations-l10n fonts-liberation
     xvfb xdotool x11-utils imagemagick
     clang libclang-rt-14-dev libbenchmark-dev
     dpkg-dev lintian desktop-file-utils appstream man-db file

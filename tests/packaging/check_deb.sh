@@ -25,11 +25,12 @@ check "it has a Description with a long part" test "$(field Description | wc -l)
 
 # The package names, without versions or alternatives.
 depends=" $(field Depends | tr ',|' '\n\n' | awk '{ print $1 }' | tr '\n' ' ') "
-# dpkg-shlibdeps finds the libraries; the face and Qt's French texts are
-# named by hand.
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation qt6-translations-l10n; do
+# dpkg-shlibdeps finds the libraries; Qt's French texts are named by hand.
+# The face is built into the program, so no font package is needed.
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-translations-l10n; do
     check "Depends names $package" test "${depends/ $package /}" != "$depends"
 done
+check "Depends names no font package" test "${depends/ fonts-/}" = "$depends"
 
 dpkg-deb -c "$deb" >"$out/contents"
 # dpkg-deb -c: mode owner/group size date time ./path

@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include "platform/Accessibility.h"
+
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -22,6 +24,7 @@ ErrorPresenter& presenter()
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setUpLook();
+    installAccessibility();
 }
 
 void TApplication::setUpLook()

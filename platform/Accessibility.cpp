@@ -90,27 +90,6 @@ public:
     }
 };
 
-// A picture box: an image whose description is what it shows.
-class ImageInterface : public Widget, public QAccessibleImageInterface {
-public:
-    explicit ImageInterface(QWidget* w) : Widget(w, QAccessible::Graphic) {}
-
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::ImageInterface)
-            return static_cast<QAccessibleImageInterface*>(this);
-        return Widget::interface_cast(t);
-    }
-    QString imageDescription() const override { return text(QAccessible::Description); }
-    // The part of the picture that shows: it is drawn unscaled from the
-    // box's top-left corner and cut at the box's edges.
-    QSize imageSize() const override
-    {
-        return static_cast<const TImage*>(widget())->picture().size().boundedTo(widget()->size());
-    }
-    QPoint imagePosition() const override { return widget()->mapToGlobal(QPoint(0, 0)); }
-};
-
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -119,7 +98,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     if (className == QLatin1String("plat::TLabel"))
         return new LabelInterface(w);
     if (className == QLatin1String("plat::TImage"))
-        return new ImageInterface(w);
+        return new Widget(w, QAccessible::Graphic); // named and described by its page
     if (className == QLatin1String("plat::TGroupBox"))
         return new GroupBoxInterface(w);
     if (className == QLatin1String("plat::TForm"))

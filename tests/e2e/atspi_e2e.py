@@ -73,7 +73,7 @@ def wait_for(what, probe, seconds=10):
         if found:
             return found
         if time.monotonic() > deadline:
-            raise Failure("no %s within %d s" % (what, seconds))
+            raise Failure("waited %d s in vain for %s" % (seconds, what))
         time.sleep(0.1)
 
 
@@ -237,7 +237,7 @@ def main():
     failed = 0
     try:
         run(exe, workdir)
-    except (Failure, GLib.Error, subprocess.CalledProcessError) as error:
+    except (Failure, GLib.Error, OSError, subprocess.CalledProcessError) as error:
         failed = 1
         note("step %d FAILED: %s" % (step, error))
     finally:

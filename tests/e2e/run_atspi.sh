@@ -43,6 +43,7 @@ for tool in Xvfb:xvfb xdotool:xdotool dbus-run-session:dbus-daemon \
 done
 "$python" -c 'import pyatspi' 2>/dev/null || fail "no pyatspi for $python (Debian packages python3-pyatspi, gir1.2-atspi-2.0)"
 [ -x "$exe" ] || fail "no program at $exe"
+exe=$(realpath "$exe") # the program runs from a folder of its own
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/verlanor-atspi.XXXXXX") || fail "no temporary directory"
 mkdir -p "$tmp/run" "$tmp/xdg" && chmod 700 "$tmp/xdg"

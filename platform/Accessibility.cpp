@@ -95,15 +95,15 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* w = static_cast<QWidget*>(object);
-    if (className == QLatin1String("plat::TLabel"))
+    if (className == QLatin1String(TLabel::staticMetaObject.className()))
         return new LabelInterface(w);
-    if (className == QLatin1String("plat::TImage"))
+    if (className == QLatin1String(TImage::staticMetaObject.className()))
         return new Widget(w, QAccessible::Graphic); // named and described by its page
-    if (className == QLatin1String("plat::TGroupBox"))
+    if (className == QLatin1String(TGroupBox::staticMetaObject.className()))
         return new GroupBoxInterface(w);
-    if (className == QLatin1String("plat::TForm"))
+    if (className == QLatin1String(TForm::staticMetaObject.className()))
         return new FormInterface(w);
-    if (className == QLatin1String("plat::TPanel"))
+    if (className == QLatin1String(TPanel::staticMetaObject.className()))
         return new Widget(w);
     // The buttons, the speed buttons and the entry fields are Qt's own
     // buttons and line edits underneath, and Qt's interfaces serve them.

@@ -190,7 +190,7 @@ private slots:
         QVERIFY(errors.boxes.isEmpty());
     }
 
-    // The switches, the lamp and the fields tell the page's state, whatever
+    // The switches and the lamp tell the page's state, whatever
     // the clicks: a switch by its kind's state, the lamp by the picture shown.
     void circuit_data()
     {

@@ -13,6 +13,7 @@ const GateTable& table()
 {
     static const GateTable gate = {
         .kind = "ET",
+        .name = "ET",
         .dy = 0,
         .title = {"Label13", "Fonction ET ou fonction AND :", 45, 4, 16, true, Ink::Red},
         .circuit = &kSwitchesInSeries,
@@ -35,6 +36,9 @@ const GateTable& table()
             pinL(),
             {"Label11", " L = S1 . S2", 8, 160, 19, true, Ink::Fuchsia},
             pinS2(),
+        },
+        .equations = {
+            {"Label11", "L égale S1 et S2"},
         },
     };
     return gate;

@@ -1,5 +1,6 @@
 #include "pages/GatePage.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "platform/BitmapReader.h"
 
@@ -43,16 +44,27 @@ const char* const kWebAddress = "www.tavro.example";
 
 const char* const kHint = "Indiquer la valeur logique \"1\" ou \"0\" de la lampe L ";
 
+// What a screen reader says of a switch, the lamp and a marked answer.
+const char* const kAtRest = "au repos";
+const char* const kActuated = "actionné";
+const char* const kLit = "allumée";
+const char* const kOff = "éteinte";
+const char* const kRight = "juste";
+const char* const kRedo = "à refaire";
+const char* const kLitLampFile = "Lampe1.bmp"; // the one picture that shows the lamp lit
+
 // The truth-table box: one layout for one input, one for two.
 struct TruthLayout {
     Text header;
     std::vector<Text> rows; // row labels in row order
+    std::vector<const char*> fieldNames; // each row's entry field as it is read aloud
     int editLeft;
     std::vector<Strip> lines;
 };
 const TruthLayout kOneInput = {
     {"Label4", "S1        L", 56, 24, 19, true, Ink::Fuchsia},
     {{"Label7", "0", 64, 56, 19, true, Ink::WindowText}, {"Label6", "1", 64, 88, 19, true, Ink::WindowText}},
+    {"L pour S1 = 0", "L pour S1 = 1"},
     128,
     {{"Panel1", {104, 24, 1, 97}}, {"Panel4", {40, 48, 129, 1}}},
 };
@@ -62,6 +74,7 @@ const TruthLayout kTwoInputs = {
      {"Label6", "0    1", 48, 88, 19, true, Ink::WindowText},
      {"Label5", "1    0", 48, 120, 19, true, Ink::WindowText},
      {"Label8", "1    1", 48, 152, 19, true, Ink::WindowText}},
+    {"L pour S1 = 0 et S2 = 0", "L pour S1 = 0 et S2 = 1", "L pour S1 = 1 et S2 = 0", "L pour S1 = 1 et S2 = 1"},
     144,
     {{"Panel16", {128, 24, 1, 153}}, {"Panel17", {16, 48, 169, 1}}},
 };
@@ -92,9 +105,12 @@ void place(QWidget* w, const char* name, const Rect& at, int dy = 0)
     plat::place(w, name, at.left, at.top + dy, at.width, at.height);
 }
 
+// A wire strip is drawing: screen readers leave it out.
 void addStrip(QWidget* parent, const Strip& strip, int dy)
 {
-    place(new plat::TPanel(parent, Qt::black), strip.name, strip.at, dy);
+    auto* panel = new plat::TPanel(parent, Qt::black);
+    place(panel, strip.name, strip.at, dy);
+    plat::setDecorative(panel);
 }
 
 // Connects a click to a handler; an error the handler raises ends it there
@@ -136,6 +152,11 @@ TGatePage::TGatePage(const GateTable& table, QWidget* owner)
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, BitBtn2, &QAbstractButton::click);
 
+    // Until the reset reads the lamp's file the built-in picture shows, and
+    // the switches tell whatever state their kind holds.
+    plat::describe(Image1, QString::fromUtf8(kOff));
+    describeSwitches();
+
     // An error while the page is created is reported and the creation completes.
     plat::guarded([this] { FormCreate(this); });
 }
@@ -161,6 +182,7 @@ void TGatePage::buildCircuit()
         auto* button = new plat::TSpeedButton(this);
         place(button, i == 0 ? "SpeedButton1" : "SpeedButton2", s.at, dy);
         button->setText(QString::fromLatin1(s.caption));
+        button->setAccessibleName(QStringLiteral("Interrupteur ") + button->text().trimmed());
         button->setGlyph(QImage(QString::fromLatin1(table_.pictures[i].builtIn)));
         switches.push_back(button);
     }
@@ -173,6 +195,7 @@ void TGatePage::buildCircuit()
     Image1 = new plat::TImage(this);
     place(Image1, "Image1", kLampBox, dy);
     Image1->setPicture(QImage(QStringLiteral(":/pictures/lamp.bmp")));
+    Image1->setAccessibleName(QString::fromUtf8(kLampLabel.text));
     addText(this, kLampLabel, dy);
     addText(this, kSourceLabel, dy);
     addText(this, kAuthorLabel, dy);
@@ -209,6 +232,7 @@ void TGatePage::buildTruthTable()
         auto* edit = new plat::TEdit(GroupBox1);
         plat::place(edit, kEditNames[i], layout.editLeft, layout.rows[i].top, 25, 32);
         edit->setToolTip(QString::fromUtf8(kHint));
+        edit->setAccessibleName(QString::fromUtf8(layout.fieldNames[i]));
         Edits.push_back(edit);
     }
     for (const Strip& line : layout.lines)
@@ -236,11 +260,14 @@ void TGatePage::buildSymbolBox()
     Image2 = new plat::TImage(GroupBox2);
     plat::place(Image2, "Image2", 40, 24, 129, 113);
     Image2->setPicture(QImage(QString::fromLatin1(table_.symbolPicture)));
+    Image2->setAccessibleName(QStringLiteral("Symbole de la fonction ") + QString::fromUtf8(table_.name));
 
     for (const Text& text : table_.symbolTexts) {
         plat::TLabel* label = addText(GroupBox2, text);
         if (!text.over)
             continue;
+        // The line it marks is read aloud whole, so the mark is not read.
+        plat::setDecorative(label);
         // A bar or a ring: centre it, by the face's own advances, on the
         // characters of the equation line that it marks.
         const auto* line = GroupBox2->findChild<plat::TLabel*>(QString::fromLatin1(text.over));
@@ -259,6 +286,9 @@ void TGatePage::buildSymbolBox()
         }
         label->move(spanLeft + (spanWidth - mark.width()) / 2 - mark.left(), top);
     }
+    for (const SpokenText& equation : table_.equations)
+        GroupBox2->findChild<plat::TLabel*>(QString::fromLatin1(equation.label))
+            ->setAccessibleName(QString::fromUtf8(equation.spoken));
 }
 
 QImage TGatePage::readPicture(const char* fileName)
@@ -269,18 +299,39 @@ QImage TGatePage::readPicture(const char* fileName)
     return plat::readBitmapFile(name);
 }
 
+void TGatePage::showLamp(const char* fileName)
+{
+    const QImage picture = readPicture(fileName);
+    Image1->setPicture(picture);
+    // An empty picture shows no lamp at all, which a learner takes for off.
+    const bool lit = !picture.isNull() && qstrcmp(fileName, kLitLampFile) == 0;
+    plat::describe(Image1, QString::fromUtf8(lit ? kLit : kOff));
+}
+
+void TGatePage::describeSwitches()
+{
+    auto tell = [](plat::TSpeedButton* button, const std::uint8_t* state) {
+        if (button)
+            plat::describe(button, QString::fromUtf8(*state == 1 ? kAtRest : kActuated));
+    };
+    tell(SpeedButton1, table_.states.s1);
+    tell(SpeedButton2, table_.states.s2);
+}
+
 void TGatePage::FormCreate(QObject*)
 {
     SpeedButton1->setGlyph(readPicture(table_.pictures[0].atRest));
     if (SpeedButton2)
         SpeedButton2->setGlyph(readPicture(table_.pictures[1].atRest));
-    Image1->setPicture(readPicture(table_.resetLamp));
+    showLamp(table_.resetLamp);
     *table_.states.s1 = 1;
     if (table_.states.s2)
         *table_.states.s2 = 1;
+    describeSwitches();
     for (plat::TEdit* edit : Edits) {
         edit->clear();
         edit->setTextColour(kFuchsia);
+        plat::describe(edit, QString()); // the hint again
     }
 }
 
@@ -294,10 +345,12 @@ void TGatePage::clickSwitch(int index)
     // read the next click follows the state.
     if (*state == 1) {
         *state = 0;
+        describeSwitches();
         button->setGlyph(readPicture(pictures.actuated));
         takeLampStep(table_.onActuation, other);
     } else {
         *state = 1;
+        describeSwitches();
         button->setGlyph(readPicture(pictures.atRest));
         takeLampStep(table_.onRelease, other);
     }
@@ -309,7 +362,7 @@ void TGatePage::takeLampStep(const LampStep& step, const std::uint8_t* other)
         const bool take = read.when == When::Always || (read.when == When::OtherActuated && other && *other == 0)
                           || (read.when == When::OtherAtRest && other && *other == 1);
         if (take)
-            Image1->setPicture(readPicture(read.file));
+            showLamp(read.file);
     }
 }
 
@@ -323,9 +376,11 @@ void TGatePage::BitBtn1Click(QObject*)
         plat::TEdit* edit = Edits[i];
         if (edit->text() == QString::fromLatin1(table_.expected[i])) {
             edit->setTextColour(kGreen);
+            plat::describe(edit, QString::fromUtf8(kRight));
         } else {
             edit->clear();
             edit->setTextColour(kFuchsia);
+            plat::describe(edit, QString::fromUtf8(kRedo));
         }
     }
 }

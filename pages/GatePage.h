@@ -54,6 +54,8 @@ private:
     plat::TLabel* addText(QWidget* parent, const Text& text, int dy = 0);
     void clickSwitch(int index);
     void takeLampStep(const LampStep& step, const std::uint8_t* other);
+    void showLamp(const char* fileName); // the picture and what a screen reader says of it
+    void describeSwitches();             // tells each switch's state to screen readers
     QImage readPicture(const char* fileName);
 
     const GateTable& table_;

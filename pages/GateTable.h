@@ -74,8 +74,16 @@ struct SwitchStates {
     std::uint8_t* s2; // null on one-input kinds
 };
 
+// A label read aloud as something other than its text: an equation line,
+// whose bars and ring are drawing and are not read.
+struct SpokenText {
+    const char* label; // the label's name
+    const char* spoken; // UTF-8
+};
+
 struct GateTable {
     const char* kind;  // "OUI" ... "OUX"
+    const char* name;  // the kind as its selector button shows it: "NON-ET" for NAND
     int dy;            // how much lower than usual the page's controls lie
     Text title;
     const Circuit* circuit;
@@ -91,6 +99,7 @@ struct GateTable {
     const char* symbolCaption;
     const char* symbolPicture; // a Qt resource
     std::vector<Text> symbolTexts; // in stacking order, the first at the bottom
+    std::vector<SpokenText> equations; // each equation line as it is read aloud
 };
 
 } // namespace pages

@@ -13,6 +13,7 @@ const GateTable& table()
 {
     static const GateTable gate = {
         .kind = "NAND",
+        .name = "NON-ET",
         .dy = 0,
         .title = {"Label13", "Fonction NON-ET  ou fonction NAND : ", 45, 4, 16, true, Ink::Red},
         .circuit = &kSwitchesSideBySide,
@@ -39,6 +40,10 @@ const GateTable& table()
             {"Label15", "______", 48, 136, 19, true, Ink::Fuchsia, true, "Label11", 5, 7},
             {"Label16", "__", 48, 168, 19, true, Ink::Fuchsia, true, "Label14", 5, 2},
             {"Label17", "__", 96, 168, 19, true, Ink::Fuchsia, true, "Label14", 10, 2},
+        },
+        .equations = {
+            {"Label11", "L égale non (S1 et S2)"},
+            {"Label14", "L égale non S1 ou non S2"},
         },
     };
     return gate;

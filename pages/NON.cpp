@@ -12,6 +12,7 @@ const GateTable& table()
 {
     static const GateTable gate = {
         .kind = "NON",
+        .name = "NON",
         .dy = 0,
         .title = {"Label11", "Fonction NON ou fonction NOT :", 45, 4, 16, true, Ink::Red},
         .circuit = &kSingleSwitch,
@@ -33,6 +34,9 @@ const GateTable& table()
             {"Label9", "L", 176, 64, 19, true, Ink::Fuchsia},
             {"Label10", " L = S1", 8, 160, 19, true, Ink::Fuchsia},
             {"Label5", "__", 48, 136, 19, true, Ink::Fuchsia, false, "Label10", 5, 2},
+        },
+        .equations = {
+            {"Label10", "L égale non S1"},
         },
     };
     return gate;

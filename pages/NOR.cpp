@@ -13,6 +13,7 @@ const GateTable& table()
 {
     static const GateTable gate = {
         .kind = "NOR",
+        .name = "NON-OU",
         .dy = 0,
         .title = {"Label13", "Fonction NON-OU ou fonction NOR :", 45, 4, 16, true, Ink::Red},
         .circuit = &kSwitchesInSeries,
@@ -39,6 +40,10 @@ const GateTable& table()
             {"Label15", "______", 48, 136, 19, true, Ink::Fuchsia, true, "Label11", 5, 7},
             {"Label16", "__", 48, 168, 19, true, Ink::Fuchsia, true, "Label14", 5, 2},
             {"Label17", "__", 88, 168, 19, true, Ink::Fuchsia, true, "Label14", 10, 2},
+        },
+        .equations = {
+            {"Label11", "L égale non (S1 ou S2)"},
+            {"Label14", "L égale non S1 et non S2"},
         },
     };
     return gate;

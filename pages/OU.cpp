@@ -13,6 +13,7 @@ const GateTable& table()
 {
     static const GateTable gate = {
         .kind = "OU",
+        .name = "OU",
         .dy = 0,
         .title = {"Label13", "Fonction OU ou fonction OR :", 45, 4, 16, true, Ink::Red},
         .circuit = &kSwitchesSideBySide,
@@ -35,6 +36,9 @@ const GateTable& table()
             pinL(),
             {"Label11", " L = S1 + S2", 8, 160, 19, true, Ink::Fuchsia},
             pinS2(),
+        },
+        .equations = {
+            {"Label11", "L égale S1 ou S2"},
         },
     };
     return gate;

@@ -12,6 +12,7 @@ const GateTable& table()
 {
     static const GateTable gate = {
         .kind = "OUI",
+        .name = "OUI",
         .dy = 4,
         .title = {"Label5", "Fonction OUI ou fonction YES :", 45, 4, 16, true, Ink::Red},
         .circuit = &kSingleSwitch,
@@ -32,6 +33,9 @@ const GateTable& table()
             {"Label8", "S1", 8, 64, 19, true, Ink::Fuchsia},
             {"Label9", "L", 176, 64, 19, true, Ink::Fuchsia},
             {"Label10", " L = S1", 8, 160, 19, true, Ink::Fuchsia},
+        },
+        .equations = {
+            {"Label10", "L égale S1"},
         },
     };
     return gate;

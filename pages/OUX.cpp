@@ -30,6 +30,7 @@ const GateTable& table()
 {
     static const GateTable gate = {
         .kind = "OUX",
+        .name = "OUX",
         .dy = 0,
         .title = {"Label13", "Fonction OUX ou fonction XOR :", 45, 4, 16, true, Ink::Red},
         .circuit = &kCircuit,
@@ -56,6 +57,10 @@ const GateTable& table()
             {"Label16", "__", 80, 168, 19, true, Ink::Fuchsia, true, "Label14", 8, 2},
             {"Label17", "__", 128, 168, 19, true, Ink::Fuchsia, true, "Label14", 13, 2},
             {"Label15", "O", 72, 152, 32, false, Ink::Fuchsia, true, "Label11", 8, 1},
+        },
+        .equations = {
+            {"Label11", "L égale S1 ou exclusif S2"},
+            {"Label14", "L égale S1 et non S2, ou non S1 et S2"},
         },
     };
     return gate;

@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Controls.h"
 #include "platform/Typeface.h"
 
@@ -28,6 +29,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     // then shows for the window.
     setDesktopFileName(QStringLiteral(VERLANOR_DESKTOP_ID));
     setUpLook();
+    installAccessibility();
 }
 
 void TApplication::setUpLook()

@@ -13,6 +13,9 @@ namespace plat {
 class TApplication : public QApplication {
     Q_OBJECT
 public:
+    // Sets the look up and installs the controls' accessible interfaces, so
+    // that screen readers read every window the same in the program and in
+    // its tests.
     TApplication(int& argc, char** argv);
 
     // Sets up what every window expects: the shipped face for every text,

@@ -6,7 +6,9 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libfontconfig-dev qt6-translations-l10n fonts-liberation
+    qt6-base-private-dev
     xvfb xdotool x11-utils imagemagick
+    dbus dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     clang libclang-rt-14-dev libbenchmark-dev
     dpkg-dev lintian desktop-file-utils appstream man-db file
 )

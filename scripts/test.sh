@@ -20,7 +20,7 @@ echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 build "$repo/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVERLANOR_SANITIZE=ON
 # Qt and fontconfig keep caches alive until exit; those are not our leaks.
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$repo/build-asan" --output-on-failure -j "$jobs" -E e2e_xvfb
+    ctest --test-dir "$repo/build-asan" --output-on-failure -j "$jobs" -E '^e2e_'
 
 echo "== fuzzing the bitmap reader"
 "$repo/scripts/fuzz.sh" "$repo/build-fuzz" "${VERLANOR_FUZZ_SECONDS:-20}" 2>&1 | tail -n 12

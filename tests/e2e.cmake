@@ -3,3 +3,8 @@
 add_test(NAME e2e_xvfb
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/run_e2e.sh $<TARGET_FILE:verlanor> ${PROJECT_SOURCE_DIR})
 set_tests_properties(e2e_xvfb PROPERTIES TIMEOUT 120)
+# Reads the built program over a private AT-SPI accessibility bus, as a
+# screen reader does, while working it with the mouse in a private Xvfb.
+add_test(NAME e2e_atspi
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/run_atspi.sh $<TARGET_FILE:verlanor> ${PROJECT_SOURCE_DIR})
+set_tests_properties(e2e_atspi PROPERTIES TIMEOUT 120)

@@ -1,0 +1,252 @@
+"""End-to-end test of what a screen reader finds: reads the real program over
+the AT-SPI accessibility bus, as Orca does, while working it with the mouse.
+
+    atspi_e2e.py <path-to-verlanor> <working-dir>
+
+Run inside a private D-Bus session (dbus-run-session) with DISPLAY set to a
+private X server; the AT-SPI bus and its registry are started on demand by
+the session bus (Debian's at-spi2-core). Needs python3-pyatspi,
+gir1.2-atspi-2.0 and xdotool. Prints one line a step and, last, the count of
+steps passed and failed.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+TITLE = "Verlanor - Un programme de Tavro V1.1"
+HINT = 'Indiquer la valeur logique "1" ou "0" de la lampe L '
+FIELDS = ["L pour S1 = %d et S2 = %d" % (s1, s2) for s1 in (0, 1) for s2 in (0, 1)]
+
+# What each page's symbol box reads, in its own order, selected by the caption
+# of its selector button.
+SYMBOL_BOXES = {
+    "OUI": ("Symbole graphique", ["S1", "L", "L égale S1"]),
+    "NON": ("Symbole graphique", ["S1", "L", "L égale non S1"]),
+    "ET": ("Symbole graphique", ["S1", "L", "L égale S1 et S2", "S2"]),
+    "OU": ("Symbole graphique", ["S1", "L", "L égale S1 ou S2", "S2"]),
+    "NON-ET": ("Symbole graphique", ["S1", "L", "L égale non (S1 et S2)", "S2", "L égale non S1 ou non S2"]),
+    "NON-OU": ("Symbole graphique", ["S1", "L", "L égale non (S1 ou S2)", "S2", "L égale non S1 et non S2"]),
+    "OUX": ("Symbole et équation", ["S1", "L", "L égale S1 ou exclusif S2", "S2",
+                                    "L égale S1 et non S2, ou non S1 et S2"]),
+}
+
+passed = 0
+step = 0
+program = None
+announced = []  # (name, description) of each description change heard on the bus
+
+
+class Failure(Exception):
+    pass
+
+
+def note(text):
+    print("e2e_atspi: " + text, flush=True)
+
+
+def pump():
+    """Lets the bus deliver what has arrived: events reach their listeners."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(what, probe, seconds=10):
+    """Calls probe until it returns something true, or fails after `seconds`."""
+    deadline = time.monotonic() + seconds
+    while True:
+        pump()
+        if program.poll() is not None:
+            raise Failure("verlanor ended (status %d) while waiting for %s" % (program.returncode, what))
+        try:
+            found = probe()
+        except GLib.Error:
+            found = None  # an object that went away under us: try again
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise Failure("waited %d s in vain for %s" % (seconds, what))
+        time.sleep(0.1)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def find_all(root, name, role=None):
+    """Every showing object of that name (and role) below root: a hidden page's
+    controls are there too but are not showing."""
+    return [n for n in descendants(root)
+            if n.name == name and (role is None or n.getRole() == role) and showing(n)]
+
+
+def find(root, name, role=None):
+    found = find_all(root, name, role)
+    if len(found) != 1:
+        raise Failure("%d showing objects named %r, not one" % (len(found), name))
+    return found[0]
+
+
+def click(node):
+    """A mouse click at the middle of the object, where the bus says it lies."""
+    x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"], check=True)
+
+
+def says(node, description, what):
+    wait_for("%s saying %r (says %r)" % (what, description, node.description),
+             lambda: node.description == description, seconds=5)
+
+
+def begin():
+    global step
+    step += 1
+
+
+def ok(text):
+    global passed
+    passed += 1
+    note("step %d ok: %s" % (step, text))
+
+
+def run(exe, workdir):
+    global program
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    env.pop("QT_QPA_PLATFORM", None)  # the real program, on the X server
+    log = open(os.path.join(workdir, "..", "app.log"), "wb")
+    program = subprocess.Popen([exe], cwd=workdir, env=env, stdout=log, stderr=subprocess.STDOUT)
+
+    pyatspi.Registry.registerEventListener(
+        lambda event: announced.append((event.source.name, event.source.description)),
+        "object:property-change:accessible-description")
+
+    # --- the program on the bus
+    begin()
+
+    def window():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "verlanor":
+                frames = [w for w in app if w is not None and w.name == TITLE]
+                return frames[0] if frames and showing(frames[0]) else None
+        return None
+    frame = wait_for("showing frame named %r on the accessibility bus" % TITLE, window)
+    if frame.getRole() != pyatspi.ROLE_FRAME:
+        raise Failure("the main window is a %s, not a frame" % frame.getRoleName())
+    bar = find(frame, "Fonctions disponibles", pyatspi.ROLE_PANEL)
+    buttons = [b.name for b in bar if b is not None]
+    if buttons != list(SYMBOL_BOXES) + ["Quitter"]:
+        raise Failure("the selector bar reads %r" % buttons)
+    if find_all(frame, "Interrupteur S1"):
+        raise Failure("a switch is showing before any page is chosen")
+    ok("verlanor is on the bus: frame %r, selector bar %s" % (TITLE, " ".join(buttons)))
+
+    # --- every page: chosen by mouse, alone showing, its symbol box read without bars
+    begin()
+    for caption, (box_name, texts) in SYMBOL_BOXES.items():
+        click(find(bar, caption, pyatspi.ROLE_PUSH_BUTTON))
+        box = wait_for("%s page's symbol box" % caption,
+                       lambda: (find_all(frame, "Symbole de la fonction " + caption, pyatspi.ROLE_IMAGE) or [None])[0])
+        group = box.parent
+        if group.name != box_name or group.getRole() != pyatspi.ROLE_PANEL:
+            raise Failure("the %s symbol box is a %s named %r" % (caption, group.getRoleName(), group.name))
+        read = [c.name for c in group if c is not None][1:]
+        if read != texts:
+            raise Failure("the %s symbol box reads %r, not %r" % (caption, read, texts))
+        if len(find_all(frame, "Interrupteur S1")) != 1:
+            raise Failure("more than one page is showing after %s" % caption)
+    ok("each page alone showing once chosen; its symbol box reads its equations, no bar")
+
+    # --- the ET page at rest
+    begin()
+    click(find(bar, "ET", pyatspi.ROLE_PUSH_BUTTON))
+    wait_for("ET page", lambda: find_all(frame, "L égale S1 et S2"))
+    s1 = find(frame, "Interrupteur S1", pyatspi.ROLE_PUSH_BUTTON)
+    s2 = find(frame, "Interrupteur S2", pyatspi.ROLE_PUSH_BUTTON)
+    lamp = find(frame, "Lampe L", pyatspi.ROLE_IMAGE)
+    fields = [find(frame, name) for name in FIELDS]
+    says(s1, "au repos", "S1")
+    says(s2, "au repos", "S2")
+    says(lamp, "éteinte", "the lamp")
+    for field in fields:
+        says(field, HINT, field.name)
+    if s1.getState().contains(pyatspi.STATE_FOCUSABLE):
+        raise Failure("S1 says it can take the keyboard focus")
+    ok("ET: switches au repos, lamp éteinte, fields with their hint")
+
+    # --- S1 then S2 by mouse: the lamp lights, and the change is announced
+    begin()
+    del announced[:]
+    click(s1)
+    says(s1, "actionné", "S1")
+    says(lamp, "éteinte", "the lamp with S1 alone")
+    click(s2)
+    says(s2, "actionné", "S2")
+    says(lamp, "allumée", "the lamp with S1 and S2")
+    wait_for("announcement of the lamp's change", lambda: ("Lampe L", "allumée") in announced, seconds=5)
+    ok("S1, S2 actionné by mouse; the lamp turns allumée and the bus announces it")
+
+    begin()
+    click(s1)
+    says(s1, "au repos", "S1")
+    says(lamp, "éteinte", "the lamp with S1 released")
+    wait_for("announcement of the lamp's going off", lambda: ("Lampe L", "éteinte") in announced, seconds=5)
+    ok("S1 released: the lamp is éteinte again, announced")
+
+    # --- the truth table marked, then the page reset
+    begin()
+    click(fields[0])
+    subprocess.run(["xdotool", "key", "0", "Tab", "0", "Tab", "1", "Tab", "1", "Return"], check=True)
+    for field, said in zip(fields, ["juste", "juste", "à refaire", "juste"]):
+        says(field, said, field.name)
+    click(find(frame, "Effacer tout", pyatspi.ROLE_PUSH_BUTTON))
+    for field in fields:
+        says(field, HINT, field.name)
+    says(s2, "au repos", "S2 after the reset")
+    ok("marked: juste, juste, à refaire, juste; Effacer tout brings the hints back")
+
+    # --- Quitter by mouse
+    begin()
+    click(find(bar, "Quitter", pyatspi.ROLE_PUSH_BUTTON))
+    try:
+        status = program.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        raise Failure("verlanor still runs 5 s after \"Quitter\"")
+    if status != 0:
+        raise Failure("verlanor exited with status %d" % status)
+    ok("\"Quitter\" ends verlanor with status 0")
+
+
+def main():
+    exe, workdir = sys.argv[1], sys.argv[2]
+    failed = 0
+    try:
+        run(exe, workdir)
+    except (Failure, GLib.Error, OSError, subprocess.CalledProcessError) as error:
+        failed = 1
+        note("step %d FAILED: %s" % (step, error))
+    finally:
+        if program is not None and program.poll() is None:
+            program.kill()
+            program.wait()
+    note("%d passed, %d failed" % (passed, failed))
+    return failed
+
+
+if __name__ == "__main__":
+    sys.exit(main())

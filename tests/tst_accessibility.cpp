@@ -1,0 +1,413 @@
+// What a screen reader finds, read through Qt's accessibility layer as its
+// bridge reads it: every page's tree of roles and names, the switches, the
+// lamp and the entry fields whose descriptions follow the page's state, the
+// events that announce those changes, and the main window around the pages.
+
+#include "support/Fixture.h"
+
+#include "platform/Accessibility.h"
+#include "platform/BitmapReader.h"
+
+#include <QAccessible>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <cstring>
+
+namespace {
+
+using fixture::makePage;
+
+QAccessibleInterface* reader(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+
+QString roleName(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::PushButton: return "button";
+    case QAccessible::StaticText: return "text";
+    case QAccessible::Graphic: return "image";
+    case QAccessible::Grouping: return "grouping";
+    case QAccessible::EditableText: return "field";
+    case QAccessible::Window: return "window";
+    case QAccessible::Client: return "client";
+    default: return QString::number(int(role));
+    }
+}
+
+// The tree under `node` as a screen reader walks it, depth first: one line
+// per node, "role name", its children indented by two spaces.
+void walk(QAccessibleInterface* node, const QString& indent, QStringList& lines)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        lines << indent + roleName(child->role()) + ' ' + child->text(QAccessible::Name);
+        walk(child, indent + "  ", lines);
+    }
+}
+
+QStringList reading(QWidget* widget)
+{
+    QStringList lines;
+    walk(reader(widget), QString(), lines);
+    return lines;
+}
+
+QString description(QObject* control) { return reader(control)->text(QAccessible::Description); }
+
+const QString kHint = QStringLiteral("Indiquer la valeur logique \"1\" ou \"0\" de la lampe L ");
+
+// Every accessibility event of one kind while it lives, as "object name".
+class EventLog {
+public:
+    explicit EventLog(QAccessible::Event type)
+    {
+        type_ = type;
+        events().clear();
+        // Qt hands events on only while accessibility is active, as the
+        // platform makes it once a screen reader listens.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (event->type() == type_ && event->object())
+                events() << event->object()->objectName();
+        });
+    }
+    ~EventLog()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    }
+    EventLog(const EventLog&) = delete;
+    EventLog& operator=(const EventLog&) = delete;
+
+    QStringList take()
+    {
+        QStringList taken = events();
+        events().clear();
+        return taken;
+    }
+
+private:
+    static QStringList& events()
+    {
+        static QStringList list;
+        return list;
+    }
+    static inline QAccessible::Event type_ = QAccessible::InvalidEvent;
+};
+
+void click(pages::TGatePage& page, QChar which)
+{
+    QTest::mouseClick(which == '1' ? page.SpeedButton1 : page.SpeedButton2, Qt::LeftButton);
+}
+
+// Answers typed in row order: right on even rows, wrong on odd ones.
+void typeAnswers(pages::TGatePage& page)
+{
+    for (std::size_t i = 0; i < page.Edits.size(); ++i) {
+        const QString right = QString::fromLatin1(page.table().expected[i]);
+        page.Edits[i]->setText(i % 2 == 0 ? right : (right == QLatin1String("0") ? "1" : "0"));
+    }
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { fixture::quietenOffscreenPlatform(); }
+
+    // The whole page as a screen reader walks it: every control that shows
+    // a text or a picture, named; no wire, bar or ring.
+    void page_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("symbolBox");
+        QTest::addColumn<QStringList>("symbolTexts"); // in the box's own order
+        QTest::newRow("OUI") << "OUI" << "Fonction OUI ou fonction YES :" << "Symbole graphique"
+                             << QStringList{"OUI", "S1", "L", "L égale S1"};
+        QTest::newRow("NON") << "NON" << "Fonction NON ou fonction NOT :" << "Symbole graphique"
+                             << QStringList{"NON", "S1", "L", "L égale non S1"};
+        QTest::newRow("ET") << "ET" << "Fonction ET ou fonction AND :" << "Symbole graphique"
+                            << QStringList{"ET", "S1", "L", "L égale S1 et S2", "S2"};
+        QTest::newRow("OU") << "OU" << "Fonction OU ou fonction OR :" << "Symbole graphique"
+                            << QStringList{"OU", "S1", "L", "L égale S1 ou S2", "S2"};
+        QTest::newRow("NAND") << "NAND" << "Fonction NON-ET  ou fonction NAND :" << "Symbole graphique"
+                              << QStringList{"NON-ET", "S1", "L", "L égale non (S1 et S2)", "S2",
+                                             "L égale non S1 ou non S2"};
+        QTest::newRow("NOR") << "NOR" << "Fonction NON-OU ou fonction NOR :" << "Symbole graphique"
+                             << QStringList{"NON-OU", "S1", "L", "L égale non (S1 ou S2)", "S2",
+                                            "L égale non S1 et non S2"};
+        QTest::newRow("OUX") << "OUX" << "Fonction OUX ou fonction XOR :" << "Symbole et équation"
+                             << QStringList{"OUX", "S1", "L", "L égale S1 ou exclusif S2", "S2",
+                                            "L égale S1 et non S2, ou non S1 et S2"};
+    }
+    void page()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, symbolBox);
+        QFETCH(QStringList, symbolTexts);
+        fixture::WorkingDir dir;
+        fixture::ErrorLog errors;
+        auto page = makePage(kind);
+        const bool two = page->inputs() == 2;
+
+        QStringList expected = {"button Interrupteur S1"};
+        if (two)
+            expected << "button Interrupteur S2";
+        expected << "image Lampe L" << "text Lampe L" << "text Source U" << "text Un programme de Tavro"
+                 << "text " + title << "text www.tavro.example" << "button Annuler" << "grouping Table de vérité";
+        const QStringList rows = two ? QStringList{"0    0", "0    1", "1    0", "1    1"} : QStringList{"0", "1"};
+        expected << QString("  text ") + (two ? "S1  S2        L" : "S1        L");
+        for (const QString& row : rows)
+            expected << "  text " + row;
+        for (const QString& row : rows) {
+            QString field = "L pour S1 = " + row.left(1);
+            if (two)
+                field += " et S2 = " + row.right(1);
+            expected << "  field " + field;
+        }
+        expected << "  button Vérification" << "  button Effacer tout" << "grouping " + symbolBox
+                 << "  image Symbole de la fonction " + symbolTexts.takeFirst();
+        for (const QString& text : symbolTexts)
+            expected << "  text " + text;
+        QCOMPARE(reading(page.get()), expected);
+
+        // What only draws reports itself as not showing, should a reader
+        // come to it another way than through its parent.
+        QList<QWidget*> drawn;
+        for (plat::TPanel* strip : page->findChildren<plat::TPanel*>())
+            drawn << strip;
+        for (const pages::Text& text : page->table().symbolTexts)
+            if (text.over)
+                drawn << page->GroupBox2->findChild<QWidget*>(QString::fromLatin1(text.name));
+        for (QWidget* w : drawn) {
+            QVERIFY2(plat::isDecorative(w), qPrintable(w->objectName()));
+            QVERIFY(reader(w)->state().invisible);
+        }
+        QVERIFY(errors.boxes.isEmpty());
+    }
+
+    // The switches and the lamp tell the page's state, whatever
+    // the clicks: a switch by its kind's state, the lamp by the picture shown.
+    void circuit_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("clicks"); // '1' S1, '2' S2
+        QTest::addColumn<QString>("states"); // what S1 and S2 then say: r at rest, a actuated
+        QTest::addColumn<bool>("lit");
+        const struct {
+            const char* kind;
+            const char* lamp; // lit for S1,S2 = 00, 01, 10, 11
+        } kinds[] = {{"ET", "0001"}, {"OU", "0111"}, {"NAND", "1110"}, {"NOR", "1000"}, {"OUX", "0110"}};
+        for (const auto& k : kinds) {
+            // Every state reached both ways, and back to rest.
+            for (const char* clicks : {"", "1", "2", "12", "21", "121", "1212"}) {
+                int s1 = 0, s2 = 0;
+                for (const char* c = clicks; *c; ++c)
+                    (*c == '1' ? s1 : s2) ^= 1;
+                QTest::addRow("%s-%s", k.kind, *clicks ? clicks : "rest")
+                    << k.kind << clicks << QString(s1 ? "a" : "r") + (s2 ? "a" : "r") << (k.lamp[s1 * 2 + s2] == '1');
+            }
+        }
+        for (const char* kind : {"OUI", "NON"})
+            for (const char* clicks : {"", "1", "11"}) {
+                const bool s1 = std::strlen(clicks) % 2;
+                QTest::addRow("%s-%s", kind, *clicks ? clicks : "rest")
+                    << kind << clicks << QString(s1 ? "a" : "r") << ((QByteArray(kind) == "OUI") == s1);
+            }
+    }
+    void circuit()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, clicks);
+        QFETCH(QString, states);
+        QFETCH(bool, lit);
+        fixture::WorkingDir dir;
+        fixture::ErrorLog errors;
+        auto page = makePage(kind);
+        for (QChar c : clicks)
+            click(*page, c);
+        auto said = [](QChar s) { return s == 'a' ? QStringLiteral("actionné") : QStringLiteral("au repos"); };
+        QCOMPARE(description(page->SpeedButton1), said(states[0]));
+        if (page->SpeedButton2)
+            QCOMPARE(description(page->SpeedButton2), said(states[1]));
+        QCOMPARE(description(page->Image1), lit ? QStringLiteral("allumée") : QStringLiteral("éteinte"));
+        // What is said agrees with what shows.
+        const QImage lamp1 = plat::readBitmapFile(dir.path("Lampe1.bmp"));
+        QCOMPARE(page->Image1->picture() == lamp1, lit);
+        QCOMPARE(reader(page->Image1)->role(), QAccessible::Graphic);
+        QCOMPARE(reader(page->SpeedButton1)->role(), QAccessible::PushButton);
+        QVERIFY(errors.boxes.isEmpty());
+    }
+
+    // The switch's press action works it as a click does, and the switch
+    // still never takes the keyboard focus.
+    void pressAction()
+    {
+        fixture::WorkingDir dir;
+        fixture::ErrorLog errors;
+        fixture::MainWindow main;
+        QVERIFY(main.active);
+        main.window.ET->click();
+        pages::TGatePage& page = *Fonc_ET;
+        QWidget* focused = QApplication::focusWidget();
+        for (plat::TSpeedButton* button : {page.SpeedButton1, page.SpeedButton2}) {
+            QAccessibleInterface* node = reader(button);
+            QVERIFY(!node->state().focusable);
+            QAccessibleActionInterface* actions = node->actionInterface();
+            QVERIFY(actions);
+            QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            actions->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_COMPARE(description(button), QStringLiteral("actionné"));
+        }
+        QCOMPARE(ET::EtatS1, 0);
+        QCOMPARE(ET::EtatS2, 0);
+        QCOMPARE(description(page.Image1), QStringLiteral("allumée"));
+        QCOMPARE(QApplication::focusWidget(), focused);
+        reader(page.SpeedButton1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(description(page.Image1), QStringLiteral("éteinte"));
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QVERIFY(errors.boxes.isEmpty());
+    }
+
+    // A change of what the lamp shows is announced, once; a read that keeps
+    // the lamp as it was announces nothing.
+    void lampAnnounced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<int>("changes"); // lamp description changes in all
+        QTest::newRow("ET S1 alone") << "ET" << "1" << 0;
+        QTest::newRow("ET S1 S2") << "ET" << "12" << 1;
+        QTest::newRow("ET S1 S2 S1") << "ET" << "121" << 2;
+        QTest::newRow("OU S1 S2 S1") << "OU" << "121" << 1;
+        QTest::newRow("OUX S1 S2") << "OUX" << "12" << 2; // read off then lit, then off
+        QTest::newRow("NON S1 S1") << "NON" << "11" << 2;
+        QTest::newRow("NAND S1 S2 S2") << "NAND" << "122" << 2;
+    }
+    void lampAnnounced()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, clicks);
+        QFETCH(int, changes);
+        fixture::WorkingDir dir;
+        auto page = makePage(kind);
+        EventLog log(QAccessible::DescriptionChanged);
+        for (QChar c : clicks)
+            click(*page, c);
+        QCOMPARE(log.take().count("Image1"), changes);
+    }
+
+    // The built-in picture and an empty picture read as off; a failed read
+    // keeps the picture and so what is said of it.
+    void lampPictures()
+    {
+        fixture::ErrorLog errors;
+        {
+            fixture::WorkingDir none(false);
+            NON::EtatS1 = 0; // as at the program's start
+            auto page = makePage("NON"); // its reset fails at its first file
+            QCOMPARE(errors.boxes.size(), 1);
+            QCOMPARE(description(page->Image1), QStringLiteral("éteinte"));
+            QCOMPARE(description(page->SpeedButton1), QStringLiteral("actionné")); // its kind's state until a reset
+        }
+        errors.boxes.clear();
+        fixture::WorkingDir dir;
+        dir.write("Lampe1.bmp", QByteArray());
+        auto oui = makePage("OUI");
+        EventLog log(QAccessible::DescriptionChanged);
+        click(*oui, '1');
+        QVERIFY(oui->Image1->picture().isNull());
+        QCOMPARE(description(oui->Image1), QStringLiteral("éteinte"));
+        QVERIFY(!log.take().contains("Image1"));
+
+        dir.write("Lampe1.bmp", dir.read("Lampe1.bmp"));
+        click(*oui, '1');
+        click(*oui, '1');
+        QCOMPARE(description(oui->Image1), QStringLiteral("allumée"));
+        dir.remove("Lampe0.bmp");
+        click(*oui, '1'); // released, but the lamp cannot be read
+        QCOMPARE(errors.boxes.size(), 1);
+        QVERIFY(errors.boxes.front().endsWith("|Impossible d'ouvrir le fichier Lampe0.bmp."));
+        QCOMPARE(description(oui->SpeedButton1), QStringLiteral("au repos"));
+        QCOMPARE(description(oui->Image1), QStringLiteral("allumée"));
+        QCOMPARE(log.take().count("Image1"), 1);
+    }
+
+    // A field tells its hint until the answers are checked, then whether it
+    // is right; the page reset brings the hint back. Each change is announced.
+    void fields_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reset"); // what runs the page reset
+        for (const char* kind : {"OUI", "NON", "ET", "OU", "NAND", "NOR", "OUX"}) {
+            QTest::addRow("%s-effacer", kind) << kind << "BitBtn3";
+            if (QByteArray(kind) == "OUI" || QByteArray(kind) == "NON")
+                QTest::addRow("%s-annuler", kind) << kind << "BitBtn2";
+        }
+    }
+    void fields()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reset);
+        fixture::WorkingDir dir;
+        fixture::ErrorLog errors;
+        auto page = makePage(kind);
+        page->show();
+        for (plat::TEdit* edit : page->Edits) {
+            QCOMPARE(reader(edit)->role(), QAccessible::EditableText);
+            QCOMPARE(description(edit), kHint);
+        }
+        typeAnswers(*page);
+        EventLog log(QAccessible::DescriptionChanged);
+        QTest::keyClick(page->Edits.front(), Qt::Key_Return); // as "Vérification"
+        QStringList marked, names;
+        for (std::size_t i = 0; i < page->Edits.size(); ++i) {
+            QCOMPARE(description(page->Edits[i]), i % 2 == 0 ? QStringLiteral("juste") : QStringLiteral("à refaire"));
+            names << page->Edits[i]->objectName();
+        }
+        QCOMPARE(log.take(), names);
+        page->BitBtn1->click(); // a second check changes nothing
+        QVERIFY(log.take().isEmpty());
+
+        page->findChild<QAbstractButton*>(reset)->click();
+        for (plat::TEdit* edit : page->Edits)
+            QCOMPARE(description(edit), kHint);
+        QCOMPARE(log.take().filter("Edit"), names);
+        QVERIFY(errors.boxes.isEmpty());
+    }
+
+    // The main window is a frame named by its title; its selector bar is a
+    // grouping of buttons named by their captions; of the pages only the one
+    // shown is showing.
+    void mainWindow()
+    {
+        fixture::WorkingDir dir;
+        fixture::ErrorLog errors;
+        fixture::MainWindow main;
+        QVERIFY(main.active);
+        QAccessibleInterface* window = reader(&main.window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Verlanor - Un programme de Tavro V1.1"));
+        const QStringList bar = {"grouping Fonctions disponibles", "  button OUI", "  button NON", "  button ET",
+                                 "  button OU", "  button NON-ET", "  button NON-OU", "  button OUX",
+                                 "  button Quitter"};
+        QCOMPARE(reading(&main.window).mid(0, bar.size()), bar);
+
+        main.window.NAND->click();
+        for (pages::TGatePage* page : allPages()) {
+            const bool shown = page == Fonc_NAND;
+            QCOMPARE(!reader(page)->state().invisible, shown);
+            QCOMPARE(!reader(page->SpeedButton1)->state().invisible, shown);
+            QCOMPARE(!reader(page->Edits.back())->state().invisible, shown);
+            QCOMPARE(reader(page)->parent()->object(), main.window.Panel1);
+        }
+        QVERIFY(errors.boxes.isEmpty());
+    }
+};
+
+VERLANOR_TEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

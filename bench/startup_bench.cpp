@@ -32,11 +32,12 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-[[noreturn]] void die(const std::string& what)
-{
-    std::fprintf(stderr, "startup_bench: %s\n", what.c_str());
-    std::exit(1);
-}
+// Thrown to end the run; unwinding stops the X server and removes the folder.
+struct Failure {
+    std::string what;
+};
+
+[[noreturn]] void die(const std::string& what) { throw Failure{what}; }
 
 const char* const kPictureFiles[] = {"image1.bmp", "image2.bmp", "image3.bmp", "image4.bmp", "image5.bmp",
                                      "image6.bmp", "image7.bmp", "image8.bmp", "Lampe0.bmp", "Lampe1.bmp"};
@@ -132,8 +133,12 @@ public:
         if (!mkdtemp(name))
             die("cannot make a temporary folder");
         path_ = name;
+        std::error_code error;
         for (const char* file : kPictureFiles)
-            fs::copy_file(fs::path(source) / file, path_ / file);
+            if (!fs::copy_file(fs::path(source) / file, path_ / file, error)) {
+                fs::remove_all(path_);
+                die("cannot copy " + (fs::path(source) / file).string() + ": " + error.message());
+            }
     }
     ~PictureFolder() { fs::remove_all(path_); }
     const fs::path& path() const { return path_; }
@@ -194,15 +199,19 @@ public:
             dup2(null, 0);
             dup2(null, 1);
             dup2(null, 2);
+            close_range(3, ~0u, 0); // neither the X connection nor the folder's descriptors
             execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
-        const std::optional<Clock::time_point> mapped = waitForMap(pid, start + std::chrono::seconds(30));
+        int status = 0;
+        const std::optional<Clock::time_point> mapped = waitForMap(pid, start + std::chrono::seconds(30), status);
         if (!mapped) {
-            kill(pid, SIGKILL);
-            int status = 0;
-            waitpid(pid, &status, 0);
-            die(exe + " showed no window within 30 s (status " + std::to_string(status) + ")");
+            if (status == -1) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                die(exe + " showed no window within 30 s");
+            }
+            die(exe + " ended before showing a window (wait status " + std::to_string(status) + ")");
         }
         // Settle: two seconds after the map, whatever the start left behind
         // (caches, freed memory) has been taken or given back.
@@ -235,8 +244,12 @@ private:
         return pid;
     }
 
-    std::optional<Clock::time_point> waitForMap(pid_t pid, Clock::time_point deadline)
+    // The time the window of `pid` was first mapped; none if the process
+    // ended first (its wait status in `status`) or the deadline passed
+    // (`status` -1, the process still running).
+    std::optional<Clock::time_point> waitForMap(pid_t pid, Clock::time_point deadline, int& status)
     {
+        status = -1;
         pollfd p{xcb_get_file_descriptor(conn_), POLLIN, 0};
         while (Clock::now() < deadline) {
             while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) {
@@ -249,7 +262,7 @@ private:
             }
             if (xcb_connection_has_error(conn_))
                 die("lost the X server");
-            if (waitpid(pid, nullptr, WNOHANG) == pid)
+            if (waitpid(pid, &status, WNOHANG) == pid)
                 return std::nullopt;
             poll(&p, 1, 100);
         }
@@ -288,7 +301,7 @@ void printRow(const char* name, const char* unit, const Summary& s, int decimals
 
 } // namespace
 
-int main(int argc, char** argv)
+int run(int argc, char** argv)
 {
     const Options o = parse(argc, argv);
     const PictureFolder folder(o.pictures);
@@ -331,4 +344,14 @@ int main(int argc, char** argv)
     std::printf("Ratios of the medians, verlanor / bare_window: start-up %.3f (target <= 1.20), "
                 "resident memory %.3f (target <= 1.15)\n", timeRatio, rssRatio);
     return 0;
+}
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const Failure& failure) {
+        std::fprintf(stderr, "startup_bench: %s\n", failure.what.c_str());
+        return 1;
+    }
 }

@@ -1,9 +1,11 @@
 #include "app/Unit0.h"
 
 #include "platform/Application.h"
+#include "platform/Icon.h"
 
 #include <QEvent>
 #include <QIcon>
+#include <QPixmap>
 
 TMain* Main = nullptr;
 TFonc_OUI* Fonc_OUI = nullptr;
@@ -35,7 +37,8 @@ TMain::TMain(QWidget* owner) : plat::TForm(owner)
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Verlanor - Un programme de Tavro V1.1"));
     pages::ensureBuiltInPictures();
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    // Drawn rather than decoded: no image reader needs loading at start.
+    setWindowIcon(QIcon(QPixmap::fromImage(plat::drawIcon())));
 
     GroupBox1 = new plat::TGroupBox(this, QStringLiteral("Fonctions disponibles :"), plat::makeFont(11), kPurple);
     plat::place(GroupBox1, "GroupBox1", 0, 0, kSelectorBar.width(), kSelectorBar.height());

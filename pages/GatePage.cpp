@@ -183,7 +183,7 @@ void TGatePage::buildCircuit()
         place(button, i == 0 ? "SpeedButton1" : "SpeedButton2", s.at, dy);
         button->setText(QString::fromLatin1(s.caption));
         button->setAccessibleName(QStringLiteral("Interrupteur ") + button->text().trimmed());
-        button->setGlyph(QImage(QString::fromLatin1(table_.pictures[i].builtIn)));
+        button->setBuiltInGlyph(QString::fromLatin1(table_.pictures[i].builtIn));
         switches.push_back(button);
     }
     SpeedButton1 = switches[0];
@@ -194,7 +194,7 @@ void TGatePage::buildCircuit()
 
     Image1 = new plat::TImage(this);
     place(Image1, "Image1", kLampBox, dy);
-    Image1->setPicture(QImage(QStringLiteral(":/pictures/lamp.bmp")));
+    Image1->setBuiltInPicture(QStringLiteral(":/pictures/lamp.bmp"));
     Image1->setAccessibleName(QString::fromUtf8(kLampLabel.text));
     addText(this, kLampLabel, dy);
     addText(this, kSourceLabel, dy);
@@ -259,7 +259,7 @@ void TGatePage::buildSymbolBox()
 
     Image2 = new plat::TImage(GroupBox2);
     plat::place(Image2, "Image2", 40, 24, 129, 113);
-    Image2->setPicture(QImage(QString::fromLatin1(table_.symbolPicture)));
+    Image2->setBuiltInPicture(QString::fromLatin1(table_.symbolPicture));
     Image2->setAccessibleName(QStringLiteral("Symbole de la fonction ") + QString::fromUtf8(table_.name));
 
     for (const Text& text : table_.symbolTexts) {

@@ -305,6 +305,24 @@ void decodeIndexedRow(const uchar* src, QRgb* dst, qint64 width, const Canvas& c
     }
 }
 
+// Blue, green, red per pixel; four pixels at a time lie in three
+// little-endian words, which the start-up's pictures decode through.
+void decodeBgrRow(const uchar* src, QRgb* dst, qint64 width)
+{
+    qint64 x = 0;
+    for (; x + 4 <= width; x += 4, src += 12) {
+        const quint32 a = qFromLittleEndian<quint32>(src);     // B0 G0 R0 B1
+        const quint32 b = qFromLittleEndian<quint32>(src + 4); // G1 R1 B2 G2
+        const quint32 c = qFromLittleEndian<quint32>(src + 8); // R2 B3 G3 R3
+        dst[x] = 0xFF000000u | (a & 0xFFFFFFu);
+        dst[x + 1] = 0xFF000000u | (a >> 24) | ((b & 0xFFFFu) << 8);
+        dst[x + 2] = 0xFF000000u | (b >> 16) | ((c & 0xFFu) << 16);
+        dst[x + 3] = 0xFF000000u | (c >> 8);
+    }
+    for (; x < width; ++x, src += 3)
+        dst[x] = qRgb(src[2], src[1], src[0]);
+}
+
 template <int PixelBytes>
 void decodeMaskedRows(const Layout& l, const Bytes& in, Canvas& canvas)
 {
@@ -332,10 +350,7 @@ void decodeUncompressed(const Layout& l, const Bytes& in, Canvas& canvas)
         case 1: decodeIndexedRow<1>(src, dst, l.width, canvas); break;
         case 4: decodeIndexedRow<4>(src, dst, l.width, canvas); break;
         case 8: decodeIndexedRow<8>(src, dst, l.width, canvas); break;
-        case 24:
-            for (qint64 x = 0; x < l.width; ++x, src += 3)
-                dst[x] = qRgb(src[2], src[1], src[0]);
-            break;
+        case 24: decodeBgrRow(src, dst, l.width); break;
         }
     }
 }

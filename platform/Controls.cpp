@@ -52,6 +52,40 @@ QImage transparentByBottomLeft(const QImage& picture)
     return drawn;
 }
 
+void Picture::set(const QImage& image)
+{
+    resource_.clear();
+    image_ = image;
+    drawn_ = QImage();
+    drawnMade_ = false;
+}
+
+void Picture::setResource(const QString& name)
+{
+    resource_ = name;
+    image_ = QImage();
+    drawn_ = QImage();
+    drawnMade_ = false;
+}
+
+const QImage& Picture::image() const
+{
+    if (!resource_.isEmpty()) {
+        image_ = QImage(resource_);
+        resource_.clear();
+    }
+    return image_;
+}
+
+const QImage& Picture::drawn() const
+{
+    if (!drawnMade_) {
+        drawn_ = transparentByBottomLeft(image());
+        drawnMade_ = true;
+    }
+    return drawn_;
+}
+
 TForm::TForm(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
     QPalette pal = palette();
@@ -85,8 +119,13 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent)
 
 void TSpeedButton::setGlyph(const QImage& glyph)
 {
-    glyph_ = glyph;
-    drawn_ = transparentByBottomLeft(glyph);
+    glyph_.set(glyph);
+    update();
+}
+
+void TSpeedButton::setBuiltInGlyph(const QString& resource)
+{
+    glyph_.setResource(resource);
     update();
 }
 
@@ -117,12 +156,12 @@ SwitchLayout layoutSwitch(const QRect& bounds, const QFontMetrics& fm, const QSt
 
 QPoint TSpeedButton::glyphPos() const
 {
-    return layoutSwitch(rect(), fontMetrics(), text(), glyph_.size()).glyph;
+    return layoutSwitch(rect(), fontMetrics(), text(), glyph().size()).glyph;
 }
 
 QPoint TSpeedButton::captionPos() const
 {
-    return layoutSwitch(rect(), fontMetrics(), text(), glyph_.size()).caption;
+    return layoutSwitch(rect(), fontMetrics(), text(), glyph().size()).caption;
 }
 
 void TSpeedButton::paintEvent(QPaintEvent*)
@@ -133,10 +172,10 @@ void TSpeedButton::paintEvent(QPaintEvent*)
     opt.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
     style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &opt, &p, this);
 
-    const SwitchLayout at = layoutSwitch(rect(), fontMetrics(), text(), glyph_.size());
+    const SwitchLayout at = layoutSwitch(rect(), fontMetrics(), text(), glyph().size());
     const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
-    if (!drawn_.isNull())
-        p.drawImage(at.glyph + shift, drawn_);
+    if (!glyph_.drawn().isNull())
+        p.drawImage(at.glyph + shift, glyph_.drawn());
     p.setPen(clWindowText());
     p.drawText(at.caption + shift + QPoint(0, fontMetrics().ascent()), text());
 }
@@ -145,17 +184,23 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::setPicture(const QImage& picture)
 {
-    picture_ = picture;
-    drawn_ = transparentByBottomLeft(picture);
+    picture_.set(picture);
+    update();
+}
+
+void TImage::setBuiltInPicture(const QString& resource)
+{
+    picture_.setResource(resource);
     update();
 }
 
 void TImage::paintEvent(QPaintEvent*)
 {
-    if (drawn_.isNull())
+    const QImage& drawn = picture_.drawn();
+    if (drawn.isNull())
         return;
     QPainter p(this);
-    p.drawImage(0, 0, drawn_);
+    p.drawImage(0, 0, drawn);
 }
 
 TLabel::TLabel(QWidget* parent, const QString& text, const QFont& font, QColor colour, bool transparent)

@@ -30,6 +30,23 @@ void place(QWidget* w, const char* name, int left, int top, int width, int heigh
 // The picture with every pixel of its bottom-left pixel's colour made transparent.
 QImage transparentByBottomLeft(const QImage& picture);
 
+// A control's picture and its transparent copy, each made only when first
+// asked for. A built-in picture is named, not decoded: a page's reset puts a
+// file in its place before anyone looks, and a page is drawn only once shown.
+class Picture {
+public:
+    void set(const QImage& image);
+    void setResource(const QString& name); // a Qt resource, decoded on first use
+    const QImage& image() const;
+    const QImage& drawn() const; // transparentByBottomLeft(image())
+
+private:
+    mutable QString resource_;
+    mutable QImage image_;
+    mutable QImage drawn_;
+    mutable bool drawnMade_ = true;
+};
+
 // A window of the program: its background is the button face and its default
 // font the reference face at 11 px.
 class TForm : public QWidget {
@@ -62,7 +79,8 @@ public:
 
     // The picture beside the caption; its bottom-left pixel's colour is transparent.
     void setGlyph(const QImage& glyph);
-    const QImage& glyph() const { return glyph_; }
+    void setBuiltInGlyph(const QString& resource);
+    const QImage& glyph() const { return glyph_.image(); }
 
     // Where the picture and the caption are drawn, in the button's coordinates,
     // for the button's present size, caption and picture (raised look).
@@ -73,8 +91,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QImage glyph_;
-    QImage drawn_;
+    Picture glyph_;
 };
 
 // A picture box: draws its picture unscaled from its top-left corner, with the
@@ -84,14 +101,14 @@ class TImage : public QWidget {
 public:
     explicit TImage(QWidget* parent);
     void setPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
+    void setBuiltInPicture(const QString& resource);
+    const QImage& picture() const { return picture_.image(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QImage picture_;
-    QImage drawn_;
+    Picture picture_;
 };
 
 // One line of text, sized to its text; opaque on its parent's face colour, or

@@ -428,6 +428,39 @@ private slots:
         QVERIFY(Fonc_ET->isVisible());
     }
 
+    // Without picture files a shown page draws its built-in pictures (named
+    // at build, decoded only when needed) exactly as it draws them handed over
+    // decoded, and they do show: without them the controls look otherwise.
+    void builtInPicturesDrawn()
+    {
+        fixture::WorkingDir dir(false);
+        fixture::ErrorLog errors;
+        for (const char* kind : {"OUI", "ET"}) {
+            auto page = makePage(kind);
+            page->show();
+            QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+            const pages::GateTable& table = page->table();
+            std::vector<plat::TSpeedButton*> switches = {page->SpeedButton1};
+            if (page->SpeedButton2)
+                switches.push_back(page->SpeedButton2);
+            for (std::size_t i = 0; i < switches.size(); ++i) {
+                plat::TSpeedButton* button = switches[i];
+                const QImage named = button->grab().toImage();
+                button->setGlyph(QImage());
+                const QImage none = button->grab().toImage();
+                button->setGlyph(QImage(QString::fromLatin1(table.pictures[i].builtIn)));
+                QCOMPARE(named, button->grab().toImage());
+                QVERIFY(named != none);
+            }
+            const QImage lamp = page->Image1->grab().toImage();
+            page->Image1->setPicture(QImage());
+            const QImage noLamp = page->Image1->grab().toImage();
+            page->Image1->setPicture(QImage(QStringLiteral(":/pictures/lamp.bmp")));
+            QCOMPARE(lamp, page->Image1->grab().toImage());
+            QVERIFY(lamp != noLamp);
+        }
+    }
+
     // The real box: modal, with the error icon, an OK button, the text with
     // its full stop and the program's name as caption (its file name up to the
     // first full stop, every letter after the first in lower case).

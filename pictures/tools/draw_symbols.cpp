@@ -11,6 +11,7 @@
 // the sign before the one.
 
 #include "BmpWriter.h"
+#include "platform/Icon.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -32,7 +33,6 @@ const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kDarkGrey = qRgb(128, 128, 128);
 const QRgb kLightGrey = qRgb(192, 192, 192);
-const QRgb kRed = qRgb(255, 0, 0);
 
 // Fills the pixels x0..x1, y0..y1 (both ends included).
 void fill(QImage& image, int x0, int y0, int x1, int y1, QRgb colour)
@@ -214,35 +214,9 @@ QImage drawSymbol(const Symbol& symbol)
 
 // ---- The icon ---------------------------------------------------------------
 
+// The icon itself is drawn by the program (platform/Icon.cpp); the files
+// written here are its copies for the desktop.
 constexpr int kIconSize = 32;
-
-// The OUX symbol in red with a grey shadow, on a transparent background.
-QImage drawIcon()
-{
-    QImage icon(kIconSize, kIconSize, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
-    // Shadow first: the output lead is drawn over it.
-    fill(icon, 23, 4, 23, 28, kDarkGrey);
-    fill(icon, 9, 28, 23, 28, kDarkGrey);
-    // Body outline; its inside stays transparent.
-    fill(icon, 8, 3, 22, 3, kRed);
-    fill(icon, 8, 27, 22, 27, kRed);
-    fill(icon, 8, 3, 8, 27, kRed);
-    fill(icon, 22, 3, 22, 27, kRed);
-    // "=1"
-    fill(icon, 13, 8, 16, 8, kRed);
-    fill(icon, 13, 10, 16, 10, kRed);
-    fill(icon, 19, 6, 19, 11, kRed);
-    icon.setPixel(18, 7, kRed);
-    // Inputs and output, each with a silver line underneath.
-    for (int y : {7, 23}) {
-        fill(icon, 2, y, 8, y, kRed);
-        fill(icon, 3, y + 1, 7, y + 1, kLightGrey);
-    }
-    fill(icon, 22, 15, 28, 15, kRed);
-    fill(icon, 24, 16, 29, 16, kLightGrey);
-    return icon;
-}
 
 // A Windows icon file holding one 32x32 image in 16 colours: the colour
 // bitmap with the standard palette, then the AND mask, whose set bits let
@@ -387,7 +361,7 @@ int main(int argc, char* argv[])
         const QString path = pictures.filePath(QStringLiteral("builtin/symbol_%1.bmp").arg(QLatin1String(symbol.gate)));
         report(gen::writeBmp4(drawSymbol(symbol), path), path);
     }
-    const QImage icon = drawIcon();
+    const QImage icon = plat::drawIcon();
     const QString ico = pictures.filePath(QStringLiteral("verlanor.ico"));
     report(writeFile(iconFile(icon), ico), ico);
     const QString png = pictures.filePath(QStringLiteral("verlanor.png"));

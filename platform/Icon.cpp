@@ -1,0 +1,49 @@
+#include "platform/Icon.h"
+
+namespace plat {
+
+namespace {
+
+constexpr int kIconSize = 32;
+const QRgb kDarkGrey = qRgb(128, 128, 128);
+const QRgb kLightGrey = qRgb(192, 192, 192);
+const QRgb kRed = qRgb(255, 0, 0);
+
+// Fills the pixels x0..x1, y0..y1 (both ends included).
+void fill(QImage& image, int x0, int y0, int x1, int y1, QRgb colour)
+{
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            image.setPixel(x, y, colour);
+}
+
+} // namespace
+
+QImage drawIcon()
+{
+    QImage icon(kIconSize, kIconSize, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    // Shadow first: the output lead is drawn over it.
+    fill(icon, 23, 4, 23, 28, kDarkGrey);
+    fill(icon, 9, 28, 23, 28, kDarkGrey);
+    // Body outline; its inside stays transparent.
+    fill(icon, 8, 3, 22, 3, kRed);
+    fill(icon, 8, 27, 22, 27, kRed);
+    fill(icon, 8, 3, 8, 27, kRed);
+    fill(icon, 22, 3, 22, 27, kRed);
+    // "=1"
+    fill(icon, 13, 8, 16, 8, kRed);
+    fill(icon, 13, 10, 16, 10, kRed);
+    fill(icon, 19, 6, 19, 11, kRed);
+    icon.setPixel(18, 7, kRed);
+    // Inputs and output, each with a silver line underneath.
+    for (int y : {7, 23}) {
+        fill(icon, 2, y, 8, y, kRed);
+        fill(icon, 3, y + 1, 7, y + 1, kLightGrey);
+    }
+    fill(icon, 22, 15, 28, 15, kRed);
+    fill(icon, 24, 16, 29, 16, kLightGrey);
+    return icon;
+}
+
+} // namespace plat

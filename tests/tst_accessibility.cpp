@@ -100,15 +100,6 @@ void click(pages::TGatePage& page, QChar which)
     QTest::mouseClick(which == '1' ? page.SpeedButton1 : page.SpeedButton2, Qt::LeftButton);
 }
 
-// Answers typed in row order: right on even rows, wrong on odd ones.
-void typeAnswers(pages::TGatePage& page)
-{
-    for (std::size_t i = 0; i < page.Edits.size(); ++i) {
-        const QString right = QString::fromLatin1(page.table().expected[i]);
-        page.Edits[i]->setText(i % 2 == 0 ? right : (right == QLatin1String("0") ? "1" : "0"));
-    }
-}
-
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -361,7 +352,7 @@ private slots:
             QCOMPARE(reader(edit)->role(), QAccessible::EditableText);
             QCOMPARE(description(edit), kHint);
         }
-        typeAnswers(*page);
+        fixture::typeAnswers(*page);
         EventLog log(QAccessible::DescriptionChanged);
         QTest::keyClick(page->Edits.front(), Qt::Key_Return); // as "Vérification"
         QStringList marked, names;

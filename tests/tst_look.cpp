@@ -17,16 +17,6 @@ QAbstractButton* selector(TMain& window, const QString& kind)
     return window.findChild<QAbstractButton*>(kind);
 }
 
-// Answers typed in row order: right on even rows, wrong on odd ones, so that
-// marking turns some green and empties the others.
-void typeAnswers(pages::TGatePage& page)
-{
-    for (std::size_t i = 0; i < page.Edits.size(); ++i) {
-        const QString right = QString::fromLatin1(page.table().expected[i]);
-        page.Edits[i]->setText(i % 2 == 0 ? right : (right == QLatin1String("0") ? "1" : "0"));
-    }
-}
-
 } // namespace
 
 class TestLook : public QObject {
@@ -70,7 +60,7 @@ private slots:
             if (state.contains("s2"))
                 QTest::mouseClick(page->SpeedButton2, Qt::LeftButton);
             if (state == "typed" || state == "marked")
-                typeAnswers(*page);
+                fixture::typeAnswers(*page);
             if (state == "marked")
                 page->BitBtn1->click();
         }

@@ -129,6 +129,16 @@ inline std::unique_ptr<pages::TGatePage> makePage(const QString& kind)
     return std::make_unique<TFonc_OUX>();
 }
 
+// Answers typed in row order: right on even rows, wrong on odd ones, so that
+// marking turns some green and empties the others.
+inline void typeAnswers(pages::TGatePage& page)
+{
+    for (std::size_t i = 0; i < page.Edits.size(); ++i) {
+        const QString right = QString::fromLatin1(page.table().expected[i]);
+        page.Edits[i]->setText(i % 2 == 0 ? right : (right == QLatin1String("0") ? "1" : "0"));
+    }
+}
+
 // The program's main window with its seven pages, shown and active.
 struct MainWindow {
     MainWindow()

@@ -7,6 +7,8 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include <new>
+
 namespace plat {
 
 namespace {
@@ -41,6 +43,9 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     } catch (const Exception& error) {
         handleException(error);
         return true;
+    } catch (const std::bad_alloc&) {
+        handleException(EOutOfMemory());
+        return true;
     }
 }
 
@@ -65,6 +70,9 @@ void guarded(const std::function<void()>& handler)
         handler();
     } catch (const Exception& error) {
         handleException(error);
+    } catch (const std::bad_alloc&) {
+        // Whatever ran out of memory is reported like the program's own errors.
+        handleException(EOutOfMemory());
     }
 }
 

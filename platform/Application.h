@@ -19,7 +19,8 @@ public:
     // for Qt's own dialogs and menus, the reference face.
     static void setUpLook();
 
-    // Event delivery with the default error handler around it.
+    // Event delivery with the default error handler around it (std::bad_alloc
+    // included, as EOutOfMemory).
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
@@ -30,7 +31,8 @@ QString applicationTitle();
 // The default error handler: shows the error's text with a full stop added.
 void handleException(const Exception& error);
 
-// Runs `handler`; an error it raises goes to the default error handler.
+// Runs `handler`; an error it raises goes to the default error handler, and so
+// does a std::bad_alloc, as EOutOfMemory.
 void guarded(const std::function<void()>& handler);
 
 // What shows the error box; tests replace it to see what would be shown.

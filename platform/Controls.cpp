@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include "platform/Glyphs.h"
+#include "platform/PictureMemory.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -39,19 +40,60 @@ void place(QWidget* w, const char* name, int left, int top, int width, int heigh
     w->setGeometry(left, top, width, height);
 }
 
-QImage transparentByBottomLeft(const QImage& picture)
+QImage transparentByBottomLeft(QImage picture)
 {
     if (picture.isNull())
         return {};
-    QImage drawn = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = drawn.pixel(0, drawn.height() - 1);
-    for (int y = 0; y < drawn.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(drawn.scanLine(y));
-        for (int x = 0; x < drawn.width(); ++x)
+    const bool own = picture.isDetached();
+    if (own && picture.format() == QImage::Format_RGB32) {
+        picture.convertTo(QImage::Format_ARGB32); // the same opaque pixels, relabelled
+    } else if (!own || picture.format() != QImage::Format_ARGB32) {
+        pictureAllocation();
+        picture = requirePicture(picture.format() == QImage::Format_ARGB32
+                                     ? picture.copy()
+                                     : picture.convertToFormat(QImage::Format_ARGB32));
+    }
+    if (picture.format() != QImage::Format_ARGB32 || !picture.isDetached())
+        throw EOutOfMemory();
+    const QRgb key = picture.pixel(0, picture.height() - 1);
+    uchar* bits = picture.bits();
+    const qsizetype bytesPerLine = picture.bytesPerLine();
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+        for (int x = 0; x < picture.width(); ++x)
             if (line[x] == key)
                 line[x] = 0;
     }
-    return drawn;
+    return picture;
+}
+
+void TransparentPicture::set(QImage picture)
+{
+    if (picture.isNull()) {
+        *this = {};
+        return;
+    }
+    const bool recoverable = picture.format() == QImage::Format_RGB32;
+    QImage original = recoverable ? QImage() : picture;
+    const QRgb key = picture.pixel(0, picture.height() - 1);
+    // The old picture goes only once the new one is ready.
+    drawn_ = transparentByBottomLeft(std::move(picture));
+    original_ = std::move(original);
+    key_ = key;
+}
+
+QImage TransparentPicture::original() const
+{
+    if (drawn_.isNull() || !original_.isNull())
+        return original_;
+    QImage out(drawn_.size(), QImage::Format_RGB32);
+    for (int y = 0; y < drawn_.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(drawn_.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < drawn_.width(); ++x)
+            to[x] = from[x] == 0 ? key_ : from[x];
+    }
+    return out;
 }
 
 TForm::TForm(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
@@ -85,10 +127,9 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent)
     setFont(makeFont(19));
 }
 
-void TSpeedButton::setGlyph(const QImage& glyph)
+void TSpeedButton::setGlyph(QImage glyph)
 {
-    glyph_ = glyph;
-    drawn_ = transparentByBottomLeft(glyph);
+    glyph_.set(std::move(glyph));
     update();
 }
 
@@ -137,27 +178,26 @@ void TSpeedButton::paintEvent(QPaintEvent*)
 
     const SwitchLayout at = layoutSwitch(rect(), fontMetrics(), text(), glyph_.size());
     const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
-    if (!drawn_.isNull())
-        p.drawImage(at.glyph + shift, drawn_);
+    if (!glyph_.drawn().isNull())
+        p.drawImage(at.glyph + shift, glyph_.drawn());
     p.setPen(clWindowText());
     p.drawText(at.caption + shift + QPoint(0, fontMetrics().ascent()), text());
 }
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
-void TImage::setPicture(const QImage& picture)
+void TImage::setPicture(QImage picture)
 {
-    picture_ = picture;
-    drawn_ = transparentByBottomLeft(picture);
+    picture_.set(std::move(picture));
     update();
 }
 
 void TImage::paintEvent(QPaintEvent*)
 {
-    if (drawn_.isNull())
+    if (picture_.drawn().isNull())
         return;
     QPainter p(this);
-    p.drawImage(0, 0, drawn_);
+    p.drawImage(0, 0, picture_.drawn());
 }
 
 TLabel::TLabel(QWidget* parent, const QString& text, const QFont& font, QColor colour, bool transparent)

@@ -27,8 +27,29 @@ QFont makeFont(int pixels, bool bold = false);
 // Puts a widget at left,top width×height inside its parent and names it.
 void place(QWidget* w, const char* name, int left, int top, int width, int height);
 
-// The picture with every pixel of its bottom-left pixel's colour made transparent.
-QImage transparentByBottomLeft(const QImage& picture);
+// The picture with every pixel of its bottom-left pixel's colour made
+// transparent, as Format_ARGB32. A 32-bit picture that nothing else holds is
+// made transparent in place; otherwise the copy is a new picture. Throws
+// EOutOfMemory when that copy cannot be allocated.
+QImage transparentByBottomLeft(QImage picture);
+
+// A picture as a control draws it: made transparent by its bottom-left pixel.
+// Only the transparent copy is kept; the picture as given is told again from
+// it (an RGB32 picture's pixels are all opaque, so the transparent ones are
+// the key's), or kept beside it when it has another format.
+class TransparentPicture {
+public:
+    // Takes the picture; on EOutOfMemory the previous one stays.
+    void set(QImage picture);
+    QImage original() const;
+    const QImage& drawn() const { return drawn_; }
+    QSize size() const { return drawn_.size(); }
+
+private:
+    QImage drawn_;
+    QImage original_; // only for pictures other than RGB32
+    QRgb key_ = 0;
+};
 
 // A window of the program: its background is the button face and its default
 // font the reference face at 11 px.
@@ -60,9 +81,11 @@ class TSpeedButton : public QAbstractButton {
 public:
     explicit TSpeedButton(QWidget* parent);
 
-    // The picture beside the caption; its bottom-left pixel's colour is transparent.
-    void setGlyph(const QImage& glyph);
-    const QImage& glyph() const { return glyph_; }
+    // The picture beside the caption; its bottom-left pixel's colour is
+    // transparent. Throws EOutOfMemory, keeping the picture it had, when the
+    // transparent copy cannot be allocated.
+    void setGlyph(QImage glyph);
+    QImage glyph() const { return glyph_.original(); }
 
     // Where the picture and the caption are drawn, in the button's coordinates,
     // for the button's present size, caption and picture (raised look).
@@ -73,8 +96,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QImage glyph_;
-    QImage drawn_;
+    TransparentPicture glyph_;
 };
 
 // A picture box: draws its picture unscaled from its top-left corner, with the
@@ -83,15 +105,16 @@ class TImage : public QWidget {
     Q_OBJECT
 public:
     explicit TImage(QWidget* parent);
-    void setPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
+    // Throws EOutOfMemory, keeping the picture it had, when the transparent
+    // copy cannot be allocated.
+    void setPicture(QImage picture);
+    QImage picture() const { return picture_.original(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QImage picture_;
-    QImage drawn_;
+    TransparentPicture picture_;
 };
 
 // One line of text, sized to its text; opaque on its parent's face colour, or

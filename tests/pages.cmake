@@ -7,3 +7,11 @@ endforeach()
 verlanor_qtest(tst_scarcememory tst_scarcememory.cpp support/Fixture.h)
 target_include_directories(tst_scarcememory PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 set_tests_properties(tst_scarcememory PROPERTIES TIMEOUT 120)
+# The long random session: one fixed seed, and a new one every run.
+verlanor_qtest(tst_session tst_session.cpp support/Fixture.h)
+target_include_directories(tst_session PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+set_tests_properties(tst_session PROPERTIES TIMEOUT 600
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VERLANOR_SOURCE_DIR=${PROJECT_SOURCE_DIR};VERLANOR_SESSION_SEED=20261218")
+add_test(NAME tst_session_new_seed COMMAND tst_session)
+set_tests_properties(tst_session_new_seed PROPERTIES TIMEOUT 600
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VERLANOR_SOURCE_DIR=${PROJECT_SOURCE_DIR};VERLANOR_SESSION_SEED=0")

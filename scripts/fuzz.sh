@@ -30,7 +30,7 @@ for target in "${targets[@]}"; do
     rm -f "$build/$target-"*
     echo "-- $target, $seconds s"
     status=0
-    "$build/fuzz/$target" "$build/corpus-$name" "$repo/fuzz/corpus/$name" \
+    LSAN_OPTIONS=suppressions="$repo/tests/lsan.supp" "$build/fuzz/$target" "$build/corpus-$name" "$repo/fuzz/corpus/$name" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$build/$target-" >"$build/$target.log" 2>&1 || status=$?
     grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)|^stat::(number_of_executed_units|peak_rss_mb)' "$build/$target.log" || true

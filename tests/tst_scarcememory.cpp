@@ -43,7 +43,7 @@ QByteArray bitmap24(int width, int height)
 }
 
 // A "Vm...:" line of the process's status, in KiB.
-long addressSpaceKiB(const char* field)
+long statusKiB(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -62,19 +62,22 @@ int runChild()
 {
     fixture::ErrorLog errors;
     fixture::MainWindow shown;
-    const long before = addressSpaceKiB("VmSize:");
+    const long before = statusKiB("VmSize:");
     QTest::mouseClick(shown.window.OUI, Qt::LeftButton);
     QTest::mouseClick(Fonc_OUI->SpeedButton1, Qt::LeftButton);
-    const long clicked = addressSpaceKiB("VmPeak:");
+    const long clicked = statusKiB("VmPeak:");
+    const long resident = statusKiB("VmRSS:");
+    const long residentPeak = statusKiB("VmHWM:");
     // And the switch drawn with whatever it shows now.
     Fonc_OUI->SpeedButton1->repaint();
-    const long drawn = addressSpaceKiB("VmPeak:");
+    const long drawn = statusKiB("VmPeak:");
     const QSize glyph = Fonc_OUI->SpeedButton1->glyph().size();
     std::printf("boxes: %s\nS1: %dx%d\nstate: %d\n", qPrintable(errors.boxes.join(QLatin1Char(';'))),
                 glyph.width(), glyph.height(), int(OUI::EtatS1));
     // For the record: how much address space the click took at its peak.
     std::printf("address space: %ld KiB before the click, peak %ld KiB after it, %ld KiB after drawing\n", before,
                 clicked, drawn);
+    std::printf("resident: %ld KiB after the click, peak %ld KiB\n", resident, residentPeak);
     return 0;
 }
 
@@ -228,6 +231,12 @@ private slots:
         QProcess child;
         child.setWorkingDirectory(dir.path(QString()));
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // glibc reserves 64 MiB of address space for each thread's own malloc
+        // arena, and Qt's thread pool has a thread for each core: uncapped,
+        // the limit would measure the machine's cores rather than the program.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("MALLOC_ARENA_MAX"), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
         // In bytes: prlimit takes no unit suffix.
         child.start(prlimit, {QStringLiteral("--as=%1").arg(qint64(mebibytes) << 20),
                               QCoreApplication::applicationFilePath(), QString::fromLatin1(kChildArgument)});

@@ -24,6 +24,13 @@ cmake --build "$build" --target "${targets[@]}" -j "$(nproc)"
 # A decode never needs long: 10 s for one input is a hang. 2 GiB is far above
 # what the largest picture the reader allows costs (128 MiB, and as much again
 # for its file's bytes).
+# libFuzzer's check after each input looks for a leak whenever an input has
+# freed less than it allocated; for fuzz_draw that also happens when Qt's
+# pooled threads free their share a moment after the input has returned, and
+# it once flagged an input that never leaked when run again. fuzz_draw leaves
+# leaks to LeakSanitizer's check at exit, which sees every leak that builds up.
+declare -A leaks_per_input=([fuzz_bitmap]=1 [fuzz_draw]=0)
+
 for target in "${targets[@]}"; do
     name=${target#fuzz_}
     mkdir -p "$build/corpus-$name"
@@ -32,6 +39,7 @@ for target in "${targets[@]}"; do
     status=0
     LSAN_OPTIONS=suppressions="$repo/tests/lsan.supp" "$build/fuzz/$target" "$build/corpus-$name" "$repo/fuzz/corpus/$name" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -detect_leaks="${leaks_per_input[$target]}" \
         -artifact_prefix="$build/$target-" >"$build/$target.log" 2>&1 || status=$?
     grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)|^stat::(number_of_executed_units|peak_rss_mb)' "$build/$target.log" || true
     if [ "$status" -ne 0 ]; then

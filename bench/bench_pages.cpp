@@ -1,7 +1,8 @@
 // What a learner waits for: building the main window with its seven pages,
 // one page's reset, and a switch click (one switch file and up to two lamp
 // files read straight from disk). The memory a whole main window takes is
-// reported as a counter.
+// reported as a counter, and so is the resident memory after a long run of
+// switch clicks on every page.
 
 #include "app/Unit0.h"
 #include "platform/Application.h"
@@ -12,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <fstream>
 
 namespace {
@@ -52,6 +54,43 @@ void BM_SwitchClick(benchmark::State& state)
         page.SpeedButton1Click(&page);
 }
 BENCHMARK(BM_SwitchClick)->Unit(benchmark::kMicrosecond);
+
+// Selects every page in turn with its selector button, as the learner does,
+// and clicks its switches, S1 and S2 by turns where there are two; the page
+// is drawn every 100 clicks.
+void clickEveryPage(TMain& window, int clicks)
+{
+    const std::array<QAbstractButton*, 7> selectors = {window.OUI,  window.NON, window.ET, window.OU,
+                                                      window.NAND, window.NOR, window.OUX};
+    for (std::size_t p = 0; p < selectors.size(); ++p) {
+        selectors[p]->click();
+        pages::TGatePage* page = allPages()[p];
+        for (int i = 0; i < clicks; ++i) {
+            (page->SpeedButton2 && i % 2 ? page->SpeedButton2 : page->SpeedButton1)->click();
+            if (i % 100 == 0)
+                QCoreApplication::processEvents();
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
+// Resident memory after 1,000 and after 20,000 switch clicks on every page:
+// what a long session costs beyond its start (should stay well under 1 MiB).
+void BM_ResidentAfterClicks(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TMain window;
+        window.show();
+        clickEveryPage(window, 1000);
+        const long after1000 = residentKiB();
+        clickEveryPage(window, 19000);
+        const long after20000 = residentKiB();
+        state.counters["after_1000_KiB"] = double(after1000);
+        state.counters["after_20000_KiB"] = double(after20000);
+        state.counters["growth_KiB"] = double(after20000 - after1000);
+    }
+}
+BENCHMARK(BM_ResidentAfterClicks)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -11,6 +11,8 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include <new>
+
 namespace plat {
 
 namespace {
@@ -53,6 +55,9 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     } catch (const Exception& error) {
         handleException(error);
         return true;
+    } catch (const std::bad_alloc&) {
+        handleException(EOutOfMemory());
+        return true;
     }
 }
 
@@ -77,6 +82,9 @@ void guarded(const std::function<void()>& handler)
         handler();
     } catch (const Exception& error) {
         handleException(error);
+    } catch (const std::bad_alloc&) {
+        // Whatever ran out of memory is reported like the program's own errors.
+        handleException(EOutOfMemory());
     }
 }
 

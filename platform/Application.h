@@ -22,7 +22,8 @@ public:
     // the classic 3-D style, French texts for Qt's own dialogs and menus.
     static void setUpLook();
 
-    // Event delivery with the default error handler around it.
+    // Event delivery with the default error handler around it (std::bad_alloc
+    // included, as EOutOfMemory).
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
@@ -33,7 +34,8 @@ QString applicationTitle();
 // The default error handler: shows the error's text with a full stop added.
 void handleException(const Exception& error);
 
-// Runs `handler`; an error it raises goes to the default error handler.
+// Runs `handler`; an error it raises goes to the default error handler, and so
+// does a std::bad_alloc, as EOutOfMemory.
 void guarded(const std::function<void()>& handler);
 
 // What shows the error box; tests replace it to see what would be shown.

@@ -1,5 +1,7 @@
 #include "platform/BitmapReader.h"
 
+#include "platform/PictureMemory.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -7,6 +9,8 @@
 #include <bit>
 #include <cerrno>
 #include <climits>
+#include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -262,10 +266,8 @@ Layout readLayout(const Bytes& in)
 class Canvas {
 public:
     explicit Canvas(const Layout& l)
-        : image_(int(l.width), int(l.height), QImage::Format_RGB32), layout_(l)
+        : image_(allocatePicture(int(l.width), int(l.height), QImage::Format_RGB32)), layout_(l)
     {
-        if (image_.isNull())
-            throw std::bad_alloc();
         bits_ = image_.bits();
         bytesPerLine_ = image_.bytesPerLine();
     }
@@ -419,10 +421,16 @@ void decodeRle(const Layout& l, const Bytes& in, Canvas& canvas)
     }
 }
 
+// A file's bytes, read whole.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    qint64 size = 0;
+};
+
 // Reads a regular file whole. Anything else under the name (a directory, a
 // FIFO, a device) is refused before a single byte is read, so that the
 // program never waits on it.
-QByteArray readRegularFile(const QString& fileName)
+FileBytes readRegularFile(const QString& fileName)
 {
     const QByteArray path = QFile::encodeName(fileName);
     if (path.isEmpty() || path.contains('\0'))
@@ -445,15 +453,20 @@ QByteArray readRegularFile(const QString& fileName)
         throw EInvalidGraphic();
 
     // One spare byte lets the read that finds the end fit without growing.
-    QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
-    qint64 filled = 0;
+    FileBytes bytes;
+    qint64 capacity = qint64(st.st_size) + 1;
+    bytes.data = allocatePictureBytes(std::size_t(capacity));
     for (;;) {
-        if (filled == bytes.size()) {
-            if (filled > kMaxFileSize)
+        if (bytes.size == capacity) {
+            if (bytes.size > kMaxFileSize)
                 throw EInvalidGraphic(); // grew while being read
-            bytes.resize(qMin(filled * 2, kMaxFileSize + 1));
+            const qint64 grown = qMin(capacity * 2, kMaxFileSize + 1);
+            std::unique_ptr<char[]> larger = allocatePictureBytes(std::size_t(grown));
+            std::memcpy(larger.get(), bytes.data.get(), std::size_t(bytes.size));
+            bytes.data = std::move(larger);
+            capacity = grown;
         }
-        const ssize_t n = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+        const ssize_t n = ::read(fd, bytes.data.get() + bytes.size, std::size_t(capacity - bytes.size));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -461,9 +474,8 @@ QByteArray readRegularFile(const QString& fileName)
         }
         if (n == 0)
             break;
-        filled += n;
+        bytes.size += n;
     }
-    bytes.truncate(filled);
     return bytes;
 }
 
@@ -473,19 +485,26 @@ QImage decodeBitmap(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return QImage();
-    const Bytes in(bytes);
-    const Layout layout = readLayout(in);
-    Canvas canvas(layout);
-    if (layout.compression == Rle8 || layout.compression == Rle4)
-        decodeRle(layout, in, canvas);
-    else
-        decodeUncompressed(layout, in, canvas);
-    return canvas.take();
+    try {
+        const Bytes in(bytes);
+        const Layout layout = readLayout(in);
+        Canvas canvas(layout);
+        if (layout.compression == Rle8 || layout.compression == Rle4)
+            decodeRle(layout, in, canvas);
+        else
+            decodeUncompressed(layout, in, canvas);
+        return canvas.take();
+    } catch (const std::bad_alloc&) {
+        throw EOutOfMemory();
+    }
 }
 
 QImage readBitmapFile(const QString& fileName)
 {
-    return decodeBitmap(readRegularFile(fileName));
+    // The file's bytes are freed as soon as the picture is decoded, before
+    // the caller makes its transparent copy.
+    const FileBytes file = readRegularFile(fileName);
+    return decodeBitmap(QByteArray::fromRawData(file.data.get(), qsizetype(file.size)));
 }
 
 } // namespace plat

@@ -1,10 +1,13 @@
 #include "platform/Controls.h"
 
 #include "platform/Glyphs.h"
+#include "platform/PictureMemory.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOptionButton>
+
+#include <utility>
 
 namespace plat {
 
@@ -37,54 +40,95 @@ void place(QWidget* w, const char* name, int left, int top, int width, int heigh
     w->setGeometry(left, top, width, height);
 }
 
-QImage transparentByBottomLeft(const QImage& picture)
+QImage transparentByBottomLeft(QImage picture)
 {
     if (picture.isNull())
         return {};
-    QImage drawn = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = drawn.pixel(0, drawn.height() - 1);
-    for (int y = 0; y < drawn.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(drawn.scanLine(y));
-        for (int x = 0; x < drawn.width(); ++x)
+    const bool own = picture.isDetached();
+    if (own && picture.format() == QImage::Format_RGB32) {
+        picture.convertTo(QImage::Format_ARGB32); // the same opaque pixels, relabelled
+    } else if (!own || picture.format() != QImage::Format_ARGB32) {
+        pictureAllocation();
+        picture = requirePicture(picture.format() == QImage::Format_ARGB32
+                                     ? picture.copy()
+                                     : picture.convertToFormat(QImage::Format_ARGB32));
+    }
+    if (picture.format() != QImage::Format_ARGB32 || !picture.isDetached())
+        throw EOutOfMemory();
+    const QRgb key = picture.pixel(0, picture.height() - 1);
+    uchar* bits = picture.bits();
+    const qsizetype bytesPerLine = picture.bytesPerLine();
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+        for (int x = 0; x < picture.width(); ++x)
             if (line[x] == key)
                 line[x] = 0;
     }
-    return drawn;
+    return picture;
 }
 
-void Picture::set(const QImage& image)
+void Picture::set(QImage picture)
 {
     resource_.clear();
-    image_ = image;
-    drawn_ = QImage();
-    drawnMade_ = false;
+    store(std::move(picture));
 }
 
 void Picture::setResource(const QString& name)
 {
     resource_ = name;
-    image_ = QImage();
     drawn_ = QImage();
-    drawnMade_ = false;
+    original_ = QImage();
 }
 
-const QImage& Picture::image() const
+void Picture::store(QImage picture) const
 {
-    if (!resource_.isEmpty()) {
-        image_ = QImage(resource_);
-        resource_.clear();
+    if (picture.isNull()) {
+        drawn_ = original_ = QImage();
+        key_ = 0;
+        return;
     }
-    return image_;
+    const bool recoverable = picture.format() == QImage::Format_RGB32;
+    QImage original = recoverable ? QImage() : picture;
+    const QRgb key = picture.pixel(0, picture.height() - 1);
+    // The old picture goes only once the new one is ready.
+    drawn_ = transparentByBottomLeft(std::move(picture));
+    original_ = std::move(original);
+    key_ = key;
+}
+
+void Picture::load() const
+{
+    if (resource_.isEmpty())
+        return;
+    const QString name = std::exchange(resource_, QString());
+    try {
+        store(QImage(name));
+    } catch (const Exception&) {
+        // A built-in picture that memory cannot hold is drawn as none.
+    }
 }
 
 const QImage& Picture::drawn() const
 {
-    if (!drawnMade_) {
-        drawn_ = transparentByBottomLeft(image());
-        drawnMade_ = true;
-    }
+    load();
     return drawn_;
 }
+
+QImage Picture::original() const
+{
+    load();
+    if (drawn_.isNull() || !original_.isNull())
+        return original_;
+    QImage out(drawn_.size(), QImage::Format_RGB32);
+    for (int y = 0; y < drawn_.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(drawn_.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < drawn_.width(); ++x)
+            to[x] = from[x] == 0 ? key_ : from[x];
+    }
+    return out;
+}
+
 
 TForm::TForm(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
@@ -117,9 +161,9 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent)
     setFont(makeFont(19));
 }
 
-void TSpeedButton::setGlyph(const QImage& glyph)
+void TSpeedButton::setGlyph(QImage glyph)
 {
-    glyph_.set(glyph);
+    glyph_.set(std::move(glyph));
     update();
 }
 
@@ -156,12 +200,12 @@ SwitchLayout layoutSwitch(const QRect& bounds, const QFontMetrics& fm, const QSt
 
 QPoint TSpeedButton::glyphPos() const
 {
-    return layoutSwitch(rect(), fontMetrics(), text(), glyph().size()).glyph;
+    return layoutSwitch(rect(), fontMetrics(), text(), glyph_.size()).glyph;
 }
 
 QPoint TSpeedButton::captionPos() const
 {
-    return layoutSwitch(rect(), fontMetrics(), text(), glyph().size()).caption;
+    return layoutSwitch(rect(), fontMetrics(), text(), glyph_.size()).caption;
 }
 
 void TSpeedButton::paintEvent(QPaintEvent*)
@@ -172,7 +216,7 @@ void TSpeedButton::paintEvent(QPaintEvent*)
     opt.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
     style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &opt, &p, this);
 
-    const SwitchLayout at = layoutSwitch(rect(), fontMetrics(), text(), glyph().size());
+    const SwitchLayout at = layoutSwitch(rect(), fontMetrics(), text(), glyph_.size());
     const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
     if (!glyph_.drawn().isNull())
         p.drawImage(at.glyph + shift, glyph_.drawn());
@@ -182,9 +226,9 @@ void TSpeedButton::paintEvent(QPaintEvent*)
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
-void TImage::setPicture(const QImage& picture)
+void TImage::setPicture(QImage picture)
 {
-    picture_.set(picture);
+    picture_.set(std::move(picture));
     update();
 }
 

@@ -27,25 +27,38 @@ QFont makeFont(int pixels, bool bold = false);
 // Puts a widget at left,top width×height inside its parent and names it.
 void place(QWidget* w, const char* name, int left, int top, int width, int height);
 
-// The picture with every pixel of its bottom-left pixel's colour made transparent.
-QImage transparentByBottomLeft(const QImage& picture);
+// The picture with every pixel of its bottom-left pixel's colour made
+// transparent, as Format_ARGB32. A 32-bit picture that nothing else holds is
+// made transparent in place; otherwise the copy is a new picture. Throws
+// EOutOfMemory when that copy cannot be allocated.
+QImage transparentByBottomLeft(QImage picture);
 
-// A control's picture and its transparent copy, each made only when first
-// asked for. A built-in picture is named, not decoded: a page's reset puts a
-// file in its place before anyone looks, and a page is drawn only once shown.
+// A picture as a control draws it: made transparent by its bottom-left pixel.
+// Only the transparent copy is kept; the picture as given is told again from
+// it (an RGB32 picture's pixels are all opaque, so the transparent ones are
+// the key's), or kept beside it when it has another format. A built-in
+// picture is named, not decoded, until it is first asked for: a page's reset
+// puts a file in its place before anyone looks, and a page is drawn only once
+// shown.
 class Picture {
 public:
-    void set(const QImage& image);
+    // Takes the picture; on EOutOfMemory the previous one stays.
+    void set(QImage picture);
     void setResource(const QString& name); // a Qt resource, decoded on first use
-    const QImage& image() const;
-    const QImage& drawn() const; // transparentByBottomLeft(image())
+    QImage original() const;
+    const QImage& drawn() const;
+    QSize size() const { return drawn().size(); }
 
 private:
+    void store(QImage picture) const;
+    void load() const;
+
     mutable QString resource_;
-    mutable QImage image_;
     mutable QImage drawn_;
-    mutable bool drawnMade_ = true;
+    mutable QImage original_; // only for pictures other than RGB32
+    mutable QRgb key_ = 0;
 };
+
 
 // A window of the program: its background is the button face and its default
 // font the reference face at 11 px.
@@ -77,10 +90,12 @@ class TSpeedButton : public QAbstractButton {
 public:
     explicit TSpeedButton(QWidget* parent);
 
-    // The picture beside the caption; its bottom-left pixel's colour is transparent.
-    void setGlyph(const QImage& glyph);
+    // The picture beside the caption; its bottom-left pixel's colour is
+    // transparent. Throws EOutOfMemory, keeping the picture it had, when the
+    // transparent copy cannot be allocated.
+    void setGlyph(QImage glyph);
     void setBuiltInGlyph(const QString& resource);
-    const QImage& glyph() const { return glyph_.image(); }
+    QImage glyph() const { return glyph_.original(); }
 
     // Where the picture and the caption are drawn, in the button's coordinates,
     // for the button's present size, caption and picture (raised look).
@@ -100,9 +115,11 @@ class TImage : public QWidget {
     Q_OBJECT
 public:
     explicit TImage(QWidget* parent);
-    void setPicture(const QImage& picture);
+    // Throws EOutOfMemory, keeping the picture it had, when the transparent
+    // copy cannot be allocated.
+    void setPicture(QImage picture);
     void setBuiltInPicture(const QString& resource);
-    const QImage& picture() const { return picture_.image(); }
+    QImage picture() const { return picture_.original(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -37,4 +37,11 @@ public:
     EReadError() : Exception(QStringLiteral("Erreur de lecture du flux")) {}
 };
 
+// There is not memory enough for a picture: the file's bytes, the decoded
+// image or its transparent copy could not be allocated.
+class EOutOfMemory : public Exception {
+public:
+    EOutOfMemory() : Exception(QStringLiteral("Mémoire insuffisante")) {}
+};
+
 } // namespace plat

@@ -6,6 +6,11 @@
 #include <QtGlobal>
 
 #include <iterator>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include <locale.h>
 
 #include <fontconfig/fontconfig.h>
 
@@ -60,16 +65,99 @@ const char kRules[] = R"(<?xml version="1.0"?>
 </fontconfig>
 )";
 
-// Loads the desktop's font configuration as fontconfig would, adds the rules
-// and makes the result the process's configuration. It must come before Qt
-// first reads its font list, which it does when the first text is measured.
-bool takeOverFontConfiguration()
+// Loads the desktop's font configuration as fontconfig would and adds the
+// rules to it; the result is not yet the process's configuration.
+FcConfig* loadFontConfiguration()
 {
     FcConfig* config = FcInitLoadConfig();
     if (!config)
+        return nullptr;
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kRules), FcTrue)
+        || !FcConfigBuildFonts(config)) {
+        FcConfigDestroy(config);
+        return nullptr;
+    }
+    return config;
+}
+
+// Reading the desktop's configuration is the largest part of the face's
+// set-up, and none of it needs Qt: a worker reads it while QApplication
+// connects to the display, which is mostly waiting on the X server.
+//
+// The worker only calls fontconfig on a configuration of its own, which
+// fontconfig allows from any thread; Qt's font database is not touched until
+// the worker has been joined. What it shares with the main thread is the C
+// library's locale and environment, and QApplication's construction writes
+// both: it calls setlocale(LC_ALL, "") and, when a launcher passed a startup
+// notification, unsets DESKTOP_STARTUP_ID. So the worker parses in a locale of
+// its own, made from the environment as setlocale(LC_ALL, "") makes the
+// program's (fontconfig reads numbers and character classes through the
+// thread's locale), and with a startup notification pending there is no
+// worker: the configuration is read on the main thread, as before.
+class Preparation {
+public:
+    void start()
+    {
+        if (started_)
+            return;
+        started_ = true;
+        if (qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID"))
+            return;
+        try {
+            worker_ = std::thread([this] {
+                locale_t own = newlocale(LC_ALL_MASK, "", locale_t(nullptr));
+                if (!own)
+                    own = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+                const locale_t previous = own ? uselocale(own) : locale_t(nullptr);
+                config_ = loadFontConfiguration();
+                if (own) {
+                    uselocale(previous);
+                    freelocale(own);
+                }
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had: the main thread reads it when needed.
+        }
+    }
+
+    // The worker's configuration, or one read now if there was no worker.
+    FcConfig* take()
+    {
+        if (!worker_.joinable())
+            return loadFontConfiguration();
+        worker_.join();
+        return std::exchange(config_, nullptr);
+    }
+
+    ~Preparation()
+    {
+        if (worker_.joinable())
+            worker_.join();
+        if (config_)
+            FcConfigDestroy(config_);
+    }
+
+private:
+    bool started_ = false;
+    std::thread worker_;
+    FcConfig* config_ = nullptr;
+};
+
+Preparation& preparation()
+{
+    static Preparation instance;
+    return instance;
+}
+
+// Makes the desktop's configuration with the rules the process's. It must
+// come before Qt first reads its font list, which it does when the first text
+// is measured.
+bool takeOverFontConfiguration()
+{
+    FcConfig* config = preparation().take();
+    if (!config)
         return false;
-    const bool ready = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kRules), FcTrue)
-        && FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+    const bool ready = FcConfigSetCurrent(config);
     FcConfigDestroy(config); // the current configuration holds its own reference
     return ready;
 }
@@ -83,6 +171,8 @@ QString& family()
 } // namespace
 
 QString shippedFamily() { return family(); }
+
+void prepareTypeface() { preparation().start(); }
 
 bool installTypeface()
 {

@@ -1,7 +1,10 @@
 #include "platform/Typeface.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -168,6 +171,38 @@ QString& family()
     return name;
 }
 
+// Registers one of the shipped files with a single copy of its bytes: the
+// one in the program's read-only data, which the resource leaves
+// uncompressed. Registered by name, Qt would read the resource twice onto the
+// heap, once for the font list and once more for the face it opens. Qt names
+// a face registered from memory after an index, and asks fontconfig how to
+// render it under that name; fontconfig's entry for it is given the
+// resource's name first and keeps Qt's after it, so that it lists and matches
+// the file by either, just as a face registered by name.
+int addShippedFile(const QString& file)
+{
+    const QResource resource(file);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return QFontDatabase::addApplicationFont(file);
+    FcFontSet* listed = FcConfigGetFonts(nullptr, FcSetApplication);
+    const int before = listed ? listed->nfont : 0;
+    const int id = QFontDatabase::addApplicationFontFromData(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), int(resource.size())));
+    listed = FcConfigGetFonts(nullptr, FcSetApplication);
+    const QByteArray name = QFile::encodeName(file);
+    for (int i = before; id >= 0 && listed && i < listed->nfont; ++i) {
+        FcPattern* entry = listed->fonts[i];
+        FcChar8* given = nullptr;
+        if (FcPatternGetString(entry, FC_FILE, 0, &given) != FcResultMatch)
+            continue;
+        const QByteArray qtName(reinterpret_cast<const char*>(given));
+        FcPatternDel(entry, FC_FILE);
+        FcPatternAddString(entry, FC_FILE, reinterpret_cast<const FcChar8*>(name.constData()));
+        FcPatternAddString(entry, FC_FILE, reinterpret_cast<const FcChar8*>(qtName.constData()));
+    }
+    return id;
+}
+
 } // namespace
 
 QString shippedFamily() { return family(); }
@@ -186,7 +221,7 @@ bool installTypeface()
         (void)QFontDatabase::families();
         int registered = 0;
         for (const char* file : kFaceFiles) {
-            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+            const int id = addShippedFile(QString::fromLatin1(file));
             const QStringList families = QFontDatabase::applicationFontFamilies(id);
             if (id < 0 || families.isEmpty()) {
                 qWarning("The shipped face %s could not be registered", file);

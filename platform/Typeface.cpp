@@ -106,20 +106,23 @@ public:
         started_ = true;
         if (qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID"))
             return;
+        // Made here rather than on the worker: glibc loads a locale under the
+        // lock that setlocale takes, and the worker would hold it up.
+        locale_t own = newlocale(LC_ALL_MASK, "", locale_t(nullptr));
+        if (!own)
+            own = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        if (!own)
+            return;
         try {
-            worker_ = std::thread([this] {
-                locale_t own = newlocale(LC_ALL_MASK, "", locale_t(nullptr));
-                if (!own)
-                    own = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-                const locale_t previous = own ? uselocale(own) : locale_t(nullptr);
+            worker_ = std::thread([this, own] {
+                const locale_t previous = uselocale(own);
                 config_ = loadFontConfiguration();
-                if (own) {
-                    uselocale(previous);
-                    freelocale(own);
-                }
+                uselocale(previous);
+                freelocale(own);
             });
         } catch (const std::system_error&) {
             // No thread to be had: the main thread reads it when needed.
+            freelocale(own);
         }
     }
 

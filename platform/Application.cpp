@@ -23,9 +23,16 @@ ErrorPresenter& presenter()
     return current;
 }
 
+// Runs before QApplication's constructor, as the argument it is passed.
+int& preparingTypeface(int& argc)
+{
+    prepareTypeface();
+    return argc;
+}
+
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+TApplication::TApplication(int& argc, char** argv) : QApplication(preparingTypeface(argc), argv)
 {
     // Names the installed desktop entry, whose name and icon the desktop
     // then shows for the window.

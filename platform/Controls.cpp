@@ -4,6 +4,7 @@
 #include "platform/PictureMemory.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -30,7 +31,11 @@ QFont makeFont(int pixels, bool bold)
     font.setKerning(false);
     // Greyscale antialiasing whatever subpixel order the desktop asks for:
     // coloured fringes would change the look from one screen to the next.
-    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    // No shaping for scripts that do not need it: with kerning off, the
+    // face's default features (composition, mark positioning) change nothing
+    // in text of precomposed letters, and setting the shaper up costs more
+    // than building a page.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::PreferNoShaping));
     return font;
 }
 
@@ -247,12 +252,29 @@ void TImage::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, drawn);
 }
 
+namespace {
+
+// A label is as wide as its text and as high as its font. The seven pages
+// show mostly the same texts in the same fonts, and shaping a text costs more
+// than making its label: each text is measured once in each font.
+QSize measured(const QFont& font, const QString& text)
+{
+    static QHash<QFont, QHash<QString, QSize>> sizes;
+    QSize& size = sizes[font][text];
+    if (!size.isValid()) {
+        const QFontMetrics fm(font);
+        size = QSize(fm.horizontalAdvance(text), fm.height());
+    }
+    return size;
+}
+
+} // namespace
+
 TLabel::TLabel(QWidget* parent, const QString& text, const QFont& font, QColor colour, bool transparent)
     : QWidget(parent), text_(text), colour_(colour), transparent_(transparent)
 {
     setFont(font);
-    const QFontMetrics fm(font);
-    resize(fm.horizontalAdvance(text), fm.height());
+    resize(measured(font, text));
 }
 
 void TLabel::paintEvent(QPaintEvent*)

@@ -11,6 +11,13 @@ namespace plat {
 // The shipped face's family, as Qt knows it once the face is installed.
 QString shippedFamily();
 
+// Starts reading the desktop's font configuration on a worker thread, so
+// that it overlaps with QApplication's construction: TApplication calls it
+// just before its QApplication is made; later calls do nothing.
+// installTypeface takes the result, or reads it itself when nothing was
+// started.
+void prepareTypeface();
+
 // Installs the shipped face, once, before anything lays out or draws text:
 // the desktop's copies of the family and any face named "MS Sans Serif" are
 // kept out of the program's font list, the shipped files are registered as

@@ -11,3 +11,10 @@ foreach(setup desktop-settings no-liberation both-liberations)
             "QT_QPA_PLATFORM=offscreen;VERLANOR_SOURCE_DIR=${PROJECT_SOURCE_DIR};VERLANOR_SHARED_DIR=${PROJECT_SOURCE_DIR}/../shared;VERLANOR_FONT_SETUP=${setup};FONTCONFIG_FILE=${CMAKE_CURRENT_SOURCE_DIR}/fontconfig/${setup}.conf;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/cache")
     endforeach()
 endforeach()
+
+# With a launcher's startup notification pending, the desktop's font
+# configuration is read on the main thread rather than on a worker while the
+# application object is made; the face must come out the same.
+add_test(NAME tst_typeface@desktop-settings-read-on-main-thread COMMAND tst_typeface)
+set_tests_properties(tst_typeface@desktop-settings-read-on-main-thread PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;VERLANOR_SOURCE_DIR=${PROJECT_SOURCE_DIR};VERLANOR_SHARED_DIR=${PROJECT_SOURCE_DIR}/../shared;VERLANOR_FONT_SETUP=desktop-settings;FONTCONFIG_FILE=${CMAKE_CURRENT_SOURCE_DIR}/fontconfig/desktop-settings.conf;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/cache;DESKTOP_STARTUP_ID=verlanor-test")

@@ -31,11 +31,7 @@ QFont makeFont(int pixels, bool bold)
     font.setKerning(false);
     // Greyscale antialiasing whatever subpixel order the desktop asks for:
     // coloured fringes would change the look from one screen to the next.
-    // No shaping for scripts that do not need it: with kerning off, the
-    // face's default features (composition, mark positioning) change nothing
-    // in text of precomposed letters, and setting the shaper up costs more
-    // than building a page.
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::PreferNoShaping));
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
 }
 

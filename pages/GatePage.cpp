@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QShortcut>
 #include <algorithm>
+#include <utility>
 
 // The built-in pictures live in the static library; the linker keeps them
 // only when something names them.
@@ -301,10 +302,12 @@ QImage TGatePage::readPicture(const char* fileName)
 
 void TGatePage::showLamp(const char* fileName)
 {
-    const QImage picture = readPicture(fileName);
-    Image1->setPicture(picture);
+    QImage picture = readPicture(fileName);
     // An empty picture shows no lamp at all, which a learner takes for off.
     const bool lit = !picture.isNull() && qstrcmp(fileName, kLitLampFile) == 0;
+    // Handed over, not shared, so that the picture is made transparent in
+    // place rather than copied.
+    Image1->setPicture(std::move(picture));
     plat::describe(Image1, QString::fromUtf8(lit ? kLit : kOff));
 }
 

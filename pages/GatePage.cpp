@@ -269,23 +269,26 @@ void TGatePage::buildSymbolBox()
             continue;
         // The line it marks is read aloud whole, so the mark is not read.
         plat::setDecorative(label);
-        // A bar or a ring: centre it, by the face's own advances, on the
+        // A bar or a ring, placed by the face's own advances over the
         // characters of the equation line that it marks.
         const auto* line = GroupBox2->findChild<plat::TLabel*>(QString::fromLatin1(text.over));
         const QFontMetrics lineMetrics(line->font());
         const QString equation = line->text();
         const int spanLeft = line->x() + lineMetrics.horizontalAdvance(equation.left(text.first));
         const int spanWidth = lineMetrics.horizontalAdvance(equation.mid(text.first, text.count));
+        if (label->isOverbar()) {
+            // A bar is as wide as the characters it marks, whatever the
+            // number of its underscores.
+            label->setGeometry(spanLeft, label->y(), spanWidth, label->height());
+            continue;
+        }
+        // The ring: centred on the character it encloses, both ways.
         const QFontMetrics markMetrics(label->font());
         const QRect mark = markMetrics.boundingRect(label->text()); // as drawn, from the pen position
-        int top = label->y();
-        if (text.count == 1) {
-            // The ring: also centred vertically on the character it encloses.
-            const QRect ch = lineMetrics.boundingRect(equation.mid(text.first, 1));
-            const int chCentre = line->y() + lineMetrics.ascent() + ch.top() + ch.height() / 2;
-            top = chCentre - (markMetrics.ascent() + mark.top() + mark.height() / 2);
-        }
-        label->move(spanLeft + (spanWidth - mark.width()) / 2 - mark.left(), top);
+        const QRect ch = lineMetrics.boundingRect(equation.mid(text.first, 1));
+        const int chCentre = line->y() + lineMetrics.ascent() + ch.top() + ch.height() / 2;
+        label->move(spanLeft + (spanWidth - mark.width()) / 2 - mark.left(),
+                    chCentre - (markMetrics.ascent() + mark.top() + mark.height() / 2));
     }
     for (const SpokenText& equation : table_.equations)
         GroupBox2->findChild<plat::TLabel*>(QString::fromLatin1(equation.label))

@@ -23,10 +23,10 @@ struct Strip {
     Rect at;
 };
 
-// A label. With `over` set it is a negation bar or the ring of a circled plus:
-// its left is worked out from the face's advances so that it stands over
-// `count` characters from `first` of the label `over`. A mark over one
-// character is the ring, which is centred on that character vertically too.
+// A label. With `over` set it is a negation bar or the ring of a circled plus,
+// placed by the face's advances over `count` characters from `first` of the
+// label `over`: a bar (a text of underscores) spans exactly those characters,
+// at its own top; the ring, over one character, is centred on it both ways.
 struct Text {
     const char* name;
     const char* text; // UTF-8

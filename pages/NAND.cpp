@@ -37,7 +37,10 @@ const GateTable& table()
             {"Label11", " L = S1 . S2", 8, 160, 19, true, Ink::Fuchsia},
             pinS2(),
             {"Label14", " L = S1 + S2", 8, 192, 19, true, Ink::Fuchsia, true},
-            {"Label15", "______", 48, 136, 19, true, Ink::Fuchsia, true, "Label11", 5, 7},
+            // The long bar stands where it does on NOR: over "S1 + S2", which
+            // this page's second line sets where NOR's first line does. It
+            // is the wider of the two, so the bar covers all of "S1 . S2".
+            {"Label15", "______", 48, 136, 19, true, Ink::Fuchsia, true, "Label14", 5, 7},
             {"Label16", "__", 48, 168, 19, true, Ink::Fuchsia, true, "Label14", 5, 2},
             {"Label17", "__", 96, 168, 19, true, Ink::Fuchsia, true, "Label14", 10, 2},
         },

@@ -2,13 +2,13 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Controls.h"
+#include "platform/Style.h"
 #include "platform/Typeface.h"
 
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QStyleFactory>
 #include <QTranslator>
 
 #include <new>
@@ -47,7 +47,7 @@ void TApplication::setUpLook()
     // Qt's own message boxes and menus use too.
     installTypeface();
     QApplication::setFont(makeFont(11));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setStyle(new TClassicStyle);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     static QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),

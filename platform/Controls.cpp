@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include <algorithm>
 #include <utility>
 
 namespace plat {
@@ -273,11 +274,27 @@ TLabel::TLabel(QWidget* parent, const QString& text, const QFont& font, QColor c
     resize(measured(font, text));
 }
 
+bool TLabel::isOverbar() const
+{
+    return !text_.isEmpty() && std::all_of(text_.begin(), text_.end(), [](QChar c) { return c == QLatin1Char('_'); });
+}
+
+QRect TLabel::overbarLine() const
+{
+    const QFontMetrics fm = fontMetrics();
+    const QRect underscore = fm.boundingRect(QLatin1Char('_'));
+    return QRect(0, fm.ascent() + underscore.top(), width(), underscore.height());
+}
+
 void TLabel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (!transparent_)
         p.fillRect(rect(), clBtnFace());
+    if (isOverbar()) {
+        p.fillRect(overbarLine(), colour_);
+        return;
+    }
     p.setFont(font());
     p.setPen(colour_);
     p.drawText(QPoint(0, fontMetrics().ascent()), text_);

@@ -4,6 +4,8 @@
 
 #include "support/Fixture.h"
 
+#include <QPainter>
+
 namespace {
 
 using fixture::makePage;
@@ -13,6 +15,46 @@ const QColor kFuchsia(0xFF, 0x00, 0xFF);
 plat::TLabel* label(const pages::TGatePage& page, const QString& name)
 {
     return page.GroupBox2->findChild<plat::TLabel*>(name);
+}
+
+// The row, from the top of its line, on which the face draws an underscore
+// in `font`: where a bar stands.
+int underscoreRow(const QFont& font)
+{
+    const QFontMetrics fm(font);
+    QImage text(fm.horizontalAdvance('_') * 3, fm.height(), QImage::Format_RGB32);
+    text.fill(Qt::white);
+    {
+        QPainter p(&text);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QPoint(0, fm.ascent()), QStringLiteral("_"));
+    }
+    int row = -1, darkest = 255;
+    for (int y = 0; y < text.height(); ++y)
+        for (int x = 0; x < text.width(); ++x)
+            if (qGray(text.pixel(x, y)) < darkest) {
+                darkest = qGray(text.pixel(x, y));
+                row = y;
+            }
+    return row;
+}
+
+// The run of fuchsia on row y through x, both ends included.
+struct Run {
+    int left = 0, right = -1;
+};
+Run fuchsiaRun(const QImage& shot, int y, int x)
+{
+    Run run{x, x - 1};
+    if (shot.pixel(x, y) != kFuchsia.rgb())
+        return run;
+    while (run.left > 0 && shot.pixel(run.left - 1, y) == kFuchsia.rgb())
+        --run.left;
+    run.right = x;
+    while (run.right + 1 < shot.width() && shot.pixel(run.right + 1, y) == kFuchsia.rgb())
+        ++run.right;
+    return run;
 }
 
 } // namespace
@@ -95,8 +137,10 @@ private slots:
         QCOMPARE(shot.pixel(40 + 60, 24 + 100), plat::clBtnFace().rgb()); // inside the outline
     }
 
-    // Each bar stands over exactly the characters it negates, and the ring is
-    // centred on the "+", measured in the face in use.
+    // Each bar is one solid line of the equation's colour over exactly the
+    // characters it negates, on the row where the face draws an underscore,
+    // one line above the line it marks; the ring is centred on the "+". All
+    // measured in the face in use.
     void marks_data()
     {
         QTest::addColumn<QString>("kind");
@@ -130,22 +174,63 @@ private slots:
 
         const QFontMetrics lineFm(eq->font());
         const int left = eq->x() + lineFm.horizontalAdvance(eq->text().left(first));
-        const int right = left + lineFm.horizontalAdvance(over); // one past
-        const QFontMetrics barFm(bar->font());
-        const QRect ink = barFm.boundingRect(bar->text()).translated(bar->pos() + QPoint(0, barFm.ascent()));
+        const int right = left + lineFm.horizontalAdvance(over) - 1;
         if (over == "+") {
+            const QFontMetrics barFm(bar->font());
+            const QRect ink = barFm.boundingRect(bar->text()).translated(bar->pos() + QPoint(0, barFm.ascent()));
             const QRect plus = lineFm.boundingRect(over).translated(eq->pos() + QPoint(lineFm.horizontalAdvance(eq->text().left(first)), lineFm.ascent()));
             QVERIFY2(qAbs(ink.center().x() - plus.center().x()) <= 1, qPrintable(QString("%1 %2").arg(ink.center().x()).arg(plus.center().x())));
             QVERIFY2(qAbs(ink.center().y() - plus.center().y()) <= 1, qPrintable(QString("%1 %2").arg(ink.center().y()).arg(plus.center().y())));
             QCOMPARE(page->GroupBox2->children().constLast(), bar); // the ring lies on top
             return;
         }
-        // Over its characters, a pixel or two either side at most, and clear
-        // of the neighbouring characters.
-        QVERIFY2(qAbs(ink.left() - left) <= 2 && qAbs(ink.right() + 1 - right) <= 2,
-                 qPrintable(QString("bar %1-%2 over %3-%4").arg(ink.left()).arg(ink.right()).arg(left).arg(right - 1)));
-        // One line above the line it marks.
         QCOMPARE(bar->y(), eq->y() - 24);
+        const QImage shot = page->GroupBox2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int y = bar->y() + underscoreRow(bar->font());
+        const Run run = fuchsiaRun(shot, y, left);
+        // The long bars of NAND and NOR stand in one place, over the wider
+        // "S1 + S2" (longBarsInOnePlace): on NAND past the end of "S1 . S2".
+        const bool longOnNand = kind == "NAND" && over.size() == 7;
+        QCOMPARE(run.left, left);
+        if (longOnNand)
+            QVERIFY2(run.right >= right, qPrintable(QString("%1 < %2").arg(run.right).arg(right)));
+        else
+            QCOMPARE(run.right, right);
+        // One row high.
+        for (int x = run.left; x <= run.right; ++x) {
+            QVERIFY(shot.pixel(x, y - 1) != kFuchsia.rgb());
+            QVERIFY(shot.pixel(x, y + 1) != kFuchsia.rgb());
+        }
+    }
+
+    // NAND and NOR show the same long bar in the same place: from the start
+    // of "S1" to the end of "S2" in "S1 + S2", which the face sets alike on
+    // both pages.
+    void longBarsInOnePlace()
+    {
+        fixture::WorkingDir dir;
+        QList<Run> runs;
+        QList<int> rows;
+        for (const char* kind : {"NAND", "NOR"}) {
+            auto page = makePage(kind);
+            plat::TLabel* bar = label(*page, "Label15");
+            QCOMPARE(bar->pos(), QPoint(bar->x(), 136));
+            const QImage shot = page->GroupBox2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const int y = bar->y() + underscoreRow(bar->font());
+            int start = 0;
+            while (start < shot.width() && shot.pixel(start, y) != kFuchsia.rgb())
+                ++start;
+            runs << fuchsiaRun(shot, y, start);
+            rows << y;
+            const plat::TLabel* plusLine = label(*page, kind == QLatin1String("NOR") ? "Label11" : "Label14");
+            QCOMPARE(plusLine->text(), " L = S1 + S2");
+            const QFontMetrics fm(plusLine->font());
+            QCOMPARE(runs.last().left, plusLine->x() + fm.horizontalAdvance(" L = "));
+            QCOMPARE(runs.last().right, plusLine->x() + fm.horizontalAdvance(" L = S1 + S2") - 1);
+        }
+        QCOMPARE(rows[0], rows[1]);
+        QCOMPARE(runs[0].left, runs[1].left);
+        QCOMPARE(runs[0].right, runs[1].right);
     }
 
     // The transparent bars and the ring draw over the first equation line

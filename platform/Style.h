@@ -1,0 +1,27 @@
+#pragma once
+// Qt's "Windows" style, with push buttons drawn on their whole rectangle as
+// the classic desktop draws them.
+
+#include <QProxyStyle>
+
+namespace plat {
+
+// Qt insets the bevel of every button that may become the default by the
+// width of the default frame, whether or not it is the default, so that a
+// push button's raised bevel stands 1 px inside its rectangle; and it draws
+// the default frame 1 px short at the right and at the bottom. Here the bevel
+// of a push button fills its rectangle, and the default button has its black
+// frame on the whole rectangle with the bevel inside it. Everything else,
+// the switches' raised faces included, is the "Windows" style's own.
+class TClassicStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    TClassicStyle(); // over Qt's "Windows" style
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+};
+
+} // namespace plat

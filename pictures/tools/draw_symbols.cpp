@@ -11,6 +11,7 @@
 // the sign before the one.
 
 #include "BmpWriter.h"
+#include "pages/Kinds.h"
 #include "platform/Icon.h"
 
 #include <QDataStream>
@@ -357,10 +358,21 @@ int main(int argc, char* argv[])
             ok = false;
         }
     };
-    for (const Symbol& symbol : kSymbols) {
-        const QString path = pictures.filePath(QStringLiteral("builtin/symbol_%1.bmp").arg(QLatin1String(symbol.gate)));
-        report(gen::writeBmp4(drawSymbol(symbol), path), path);
+    // One symbol for every gate kind that the program lists, drawn from the
+    // kind's recipe above.
+#define VERLANOR_GATE_NAME(kind, ...) #kind,
+    for (const char* gate : {VERLANOR_GATE_KINDS(VERLANOR_GATE_NAME)}) {
+        const auto symbol = std::find_if(std::begin(kSymbols), std::end(kSymbols),
+                                         [gate](const Symbol& s) { return std::strcmp(s.gate, gate) == 0; });
+        if (symbol == std::end(kSymbols)) {
+            std::fprintf(stderr, "no symbol drawn for the gate kind %s: add it to kSymbols\n", gate);
+            ok = false;
+            continue;
+        }
+        const QString path = pictures.filePath(QStringLiteral("builtin/symbol_%1.bmp").arg(QLatin1String(gate)));
+        report(gen::writeBmp4(drawSymbol(*symbol), path), path);
     }
+#undef VERLANOR_GATE_NAME
     const QImage icon = plat::drawIcon();
     const QString ico = pictures.filePath(QStringLiteral("verlanor.ico"));
     report(writeFile(iconFile(icon), ico), ico);

@@ -1,7 +1,7 @@
 #include "app/Unit0.h"
 
 #include "platform/Application.h"
-#include "platform/Icon.h"
+#include "pictures/tools/Icon.h"
 
 #include <QEvent>
 #include <QIcon>

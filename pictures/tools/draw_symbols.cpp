@@ -12,7 +12,8 @@
 
 #include "BmpWriter.h"
 #include "pages/Kinds.h"
-#include "platform/Icon.h"
+#include "Icon.h"
+#include "Pixels.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -30,18 +31,11 @@
 
 namespace {
 
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kDarkGrey = qRgb(128, 128, 128);
-const QRgb kLightGrey = qRgb(192, 192, 192);
-
-// Fills the pixels x0..x1, y0..y1 (both ends included).
-void fill(QImage& image, int x0, int y0, int x1, int y1, QRgb colour)
-{
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            image.setPixel(x, y, colour);
-}
+using gen::fill;
+using gen::kBlack;
+using gen::kDarkGrey;
+using gen::kLightGrey;
+using gen::kWhite;
 
 // A 1-px line from a to b, one pixel per step along the longer axis, the
 // other coordinate rounded to the nearest pixel. Translating both ends

@@ -2,6 +2,7 @@
 // pixel against the symbols' geometry, and the icon's other sizes.
 
 #include "pages/Kinds.h"
+#include "support/Paths.h"
 
 #include <QFile>
 #include <QImage>
@@ -32,10 +33,7 @@ const char* const kGates[] = {VERLANOR_GATE_KINDS(VERLANOR_GATE_NAME)};
 // The upper right of the outline's inside, where the qualifying symbol stands.
 const QRect kSignArea(QPoint(30, 3), QPoint(95, 51));
 
-QString picturePath(const QString& name)
-{
-    return qEnvironmentVariable("VERLANOR_SOURCE_DIR") + QStringLiteral("/pictures/") + name;
-}
+using fixture::picturePath;
 
 QByteArray readBytes(const QString& path)
 {

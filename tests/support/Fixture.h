@@ -6,6 +6,8 @@
 #include "app/Unit0.h"
 #include "pages/GatePage.h"
 #include "platform/Application.h"
+#include "support/Bitmaps.h"
+#include "support/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,12 +35,6 @@ inline void quietenOffscreenPlatform()
         if (!message.contains(QLatin1String("propagateSizeHints")))
             previous(type, context, message);
     });
-}
-
-// The folder that holds the committed picture files.
-inline QString picturesDir()
-{
-    return qEnvironmentVariable("VERLANOR_SOURCE_DIR", QStringLiteral(".")) + QStringLiteral("/pictures");
 }
 
 inline const QStringList& pictureFiles()

@@ -1,24 +1,25 @@
 #include "app/Unit0.h"
 
 #include "platform/Application.h"
-#include "platform/Icon.h"
+#include "pictures/tools/Icon.h"
 
 #include <QEvent>
 #include <QIcon>
 #include <QPixmap>
 
-TMain* Main = nullptr;
-TFonc_OUI* Fonc_OUI = nullptr;
-TFonc_NON* Fonc_NON = nullptr;
-TFonc_ET* Fonc_ET = nullptr;
-TFonc_OU* Fonc_OU = nullptr;
-TFonc_NAND* Fonc_NAND = nullptr;
-TFonc_NOR* Fonc_NOR = nullptr;
-TFonc_OUX* Fonc_OUX = nullptr;
+#include <algorithm>
+#include <vector>
 
-std::array<pages::TGatePage*, 7> allPages()
+TMain* Main = nullptr;
+#define VERLANOR_PAGE_REFERENCE(kind, ...) TFonc_##kind* Fonc_##kind = nullptr;
+VERLANOR_GATE_KINDS(VERLANOR_PAGE_REFERENCE)
+#undef VERLANOR_PAGE_REFERENCE
+
+std::array<pages::TGatePage*, pages::kKindCount> allPages()
 {
-    return {Fonc_OUI, Fonc_NON, Fonc_ET, Fonc_OU, Fonc_NAND, Fonc_NOR, Fonc_OUX};
+#define VERLANOR_PAGE(kind, ...) Fonc_##kind,
+    return {VERLANOR_GATE_KINDS(VERLANOR_PAGE)};
+#undef VERLANOR_PAGE
 }
 
 namespace {
@@ -29,6 +30,9 @@ constexpr QSize kPage(909, 580);
 
 const QColor kBlue(0x00, 0x00, 0xFF);
 const QColor kPurple(0x80, 0x00, 0x80);
+
+// Where the Tab key visits "Quitter" among the gate buttons' tab places.
+constexpr int kQuitterTabPlace = 5;
 
 } // namespace
 
@@ -43,26 +47,26 @@ TMain::TMain(QWidget* owner) : plat::TForm(owner)
     GroupBox1 = new plat::TGroupBox(this, QStringLiteral("Fonctions disponibles :"), plat::makeFont(11), kPurple);
     plat::place(GroupBox1, "GroupBox1", 0, 0, kSelectorBar.width(), kSelectorBar.height());
 
+    // The gate buttons as the kinds' list has them (each caption is its
+    // kind's name as the page's table gives it), then "Quitter".
     struct Selector {
         plat::TButton*& member;
         const char* name;
-        const char* caption;
+        const char* caption; // UTF-8
         int left, width;
         bool blue;
+        int tabPlace;
         void (TMain::*handler)(QObject*);
     };
+#define VERLANOR_SELECTOR(kind, inputs, left, width, blue, tab) \
+    {kind, #kind, kind::table().name, left, width, blue, tab, &TMain::kind##Click},
     const Selector selectors[] = {
-        {OUI, "OUI", "OUI", 16, 73, true, &TMain::OUIClick},
-        {NON, "NON", "NON", 96, 73, true, &TMain::NONClick},
-        {ET, "ET", "ET", 176, 73, true, &TMain::ETClick},
-        {OU, "OU", "OU", 256, 73, true, &TMain::OUClick},
-        {NAND, "NAND", "NON-ET", 336, 89, false, &TMain::NANDClick},
-        {NOR, "NOR", "NON-OU", 432, 89, false, &TMain::NORClick},
-        {OUX, "OUX", "OUX", 528, 73, true, &TMain::OUXClick},
-        {Quitter, "Quitter", "Quitter", 808, 73, false, &TMain::QuitterClick},
+        VERLANOR_GATE_KINDS(VERLANOR_SELECTOR)
+        {Quitter, "Quitter", "Quitter", 808, 73, false, kQuitterTabPlace, &TMain::QuitterClick},
     };
+#undef VERLANOR_SELECTOR
     for (const Selector& s : selectors) {
-        s.member = new plat::TButton(GroupBox1, QString::fromLatin1(s.caption));
+        s.member = new plat::TButton(GroupBox1, QString::fromUtf8(s.caption));
         plat::place(s.member, s.name, s.left, 16, s.width, 25);
         s.member->setFont(plat::makeFont(19, true));
         QPalette pal = s.member->palette();
@@ -86,8 +90,13 @@ TMain::TMain(QWidget* owner) : plat::TForm(owner)
             QWidget::setTabOrder(previous, next);
         previous = next;
     };
-    for (QWidget* w : {OUI, NON, ET, OU, OUX, Quitter, NAND, NOR})
-        chain(w);
+    std::vector<const Selector*> byTabPlace;
+    for (const Selector& s : selectors)
+        byTabPlace.push_back(&s);
+    std::stable_sort(byTabPlace.begin(), byTabPlace.end(),
+                     [](const Selector* a, const Selector* b) { return a->tabPlace < b->tabPlace; });
+    for (const Selector* s : byTabPlace)
+        chain(s->member);
     for (pages::TGatePage* page : allPages()) {
         chain(page->BitBtn2);
         for (QWidget* edit : page->Edits)
@@ -112,13 +121,9 @@ void TMain::FormCreate(QObject*)
         page->hide();
         page->installEventFilter(this);
     };
-    embed(Fonc_OUI, new TFonc_OUI);
-    embed(Fonc_NON, new TFonc_NON);
-    embed(Fonc_ET, new TFonc_ET);
-    embed(Fonc_OU, new TFonc_OU);
-    embed(Fonc_NAND, new TFonc_NAND);
-    embed(Fonc_NOR, new TFonc_NOR);
-    embed(Fonc_OUX, new TFonc_OUX);
+#define VERLANOR_EMBED(kind, ...) embed(Fonc_##kind, new TFonc_##kind);
+    VERLANOR_GATE_KINDS(VERLANOR_EMBED)
+#undef VERLANOR_EMBED
 }
 
 bool TMain::eventFilter(QObject* watched, QEvent* event)
@@ -151,12 +156,9 @@ void TMain::select(pages::TGatePage* page)
     page->raise();
 }
 
-void TMain::OUIClick(QObject*) { select(Fonc_OUI); }
-void TMain::NONClick(QObject*) { select(Fonc_NON); }
-void TMain::ETClick(QObject*) { select(Fonc_ET); }
-void TMain::OUClick(QObject*) { select(Fonc_OU); }
-void TMain::NANDClick(QObject*) { select(Fonc_NAND); }
-void TMain::NORClick(QObject*) { select(Fonc_NOR); }
-void TMain::OUXClick(QObject*) { select(Fonc_OUX); }
+#define VERLANOR_SELECTOR_CLICK(kind, ...) \
+    void TMain::kind##Click(QObject*) { select(Fonc_##kind); }
+VERLANOR_GATE_KINDS(VERLANOR_SELECTOR_CLICK)
+#undef VERLANOR_SELECTOR_CLICK
 
 void TMain::QuitterClick(QObject*) { close(); }

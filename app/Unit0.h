@@ -2,13 +2,7 @@
 // The main window: the selector bar with one button per gate kind and
 // "Quitter", and the content panel that hosts the seven gate pages.
 
-#include "pages/ET.h"
-#include "pages/NAND.h"
-#include "pages/NON.h"
-#include "pages/NOR.h"
-#include "pages/OU.h"
-#include "pages/OUI.h"
-#include "pages/OUX.h"
+#include "pages/Gates.h"
 #include "platform/Controls.h"
 
 #include <array>
@@ -18,25 +12,19 @@ class TMain : public plat::TForm {
 public:
     explicit TMain(QWidget* owner = nullptr);
 
+    // The selector bar, with one button per gate kind (OUI ... OUX) and then
+    // "Quitter"; each gate button's click handler (OUIClick ...) shows its page.
     plat::TGroupBox* GroupBox1 = nullptr;
-    plat::TButton* OUI = nullptr;
-    plat::TButton* NON = nullptr;
-    plat::TButton* ET = nullptr;
-    plat::TButton* OU = nullptr;
-    plat::TButton* OUX = nullptr;
+#define VERLANOR_SELECTOR(kind, ...) plat::TButton* kind = nullptr;
+    VERLANOR_GATE_KINDS(VERLANOR_SELECTOR)
+#undef VERLANOR_SELECTOR
     plat::TButton* Quitter = nullptr;
-    plat::TButton* NAND = nullptr;
-    plat::TButton* NOR = nullptr;
     plat::TPanel* Panel1 = nullptr;
 
     void FormCreate(QObject* Sender);
-    void OUIClick(QObject* Sender);
-    void NONClick(QObject* Sender);
-    void ETClick(QObject* Sender);
-    void OUClick(QObject* Sender);
-    void NANDClick(QObject* Sender);
-    void NORClick(QObject* Sender);
-    void OUXClick(QObject* Sender);
+#define VERLANOR_SELECTOR_CLICK(kind, ...) void kind##Click(QObject* Sender);
+    VERLANOR_GATE_KINDS(VERLANOR_SELECTOR_CLICK)
+#undef VERLANOR_SELECTOR_CLICK
     void QuitterClick(QObject* Sender);
 
 protected:
@@ -50,13 +38,9 @@ private:
 // The one main window and the page of every gate kind, set at start-up and
 // kept for the whole run.
 extern TMain* Main;
-extern TFonc_OUI* Fonc_OUI;
-extern TFonc_NON* Fonc_NON;
-extern TFonc_ET* Fonc_ET;
-extern TFonc_OU* Fonc_OU;
-extern TFonc_NAND* Fonc_NAND;
-extern TFonc_NOR* Fonc_NOR;
-extern TFonc_OUX* Fonc_OUX;
+#define VERLANOR_PAGE_REFERENCE(kind, ...) extern TFonc_##kind* Fonc_##kind;
+VERLANOR_GATE_KINDS(VERLANOR_PAGE_REFERENCE)
+#undef VERLANOR_PAGE_REFERENCE
 
-// The pages in creation order: OUI, NON, ET, OU, NAND, NOR, OUX.
-std::array<pages::TGatePage*, 7> allPages();
+// The pages in creation order, which is the order of pages/Kinds.h.
+std::array<pages::TGatePage*, pages::kKindCount> allPages();

@@ -60,10 +60,8 @@ BENCHMARK(BM_SwitchClick)->Unit(benchmark::kMicrosecond);
 // is drawn every 100 clicks.
 void clickEveryPage(TMain& window, int clicks)
 {
-    const std::array<QAbstractButton*, 7> selectors = {window.OUI,  window.NON, window.ET, window.OU,
-                                                      window.NAND, window.NOR, window.OUX};
-    for (std::size_t p = 0; p < selectors.size(); ++p) {
-        selectors[p]->click();
+    for (std::size_t p = 0; p < pages::kKindCount; ++p) {
+        window.findChild<QAbstractButton*>(QLatin1String(pages::kKinds[p].name))->click();
         pages::TGatePage* page = allPages()[p];
         for (int i = 0; i < clicks; ++i) {
             (page->SpeedButton2 && i % 2 ? page->SpeedButton2 : page->SpeedButton1)->click();

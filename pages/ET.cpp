@@ -1,4 +1,6 @@
-#include "pages/ET.h"
+// The gate ET (AND): two normally-open switches in series.
+
+#include "pages/Gates.h"
 
 #include "pages/Circuits.h"
 

@@ -1,5 +1,7 @@
 #include "pages/GatePage.h"
 
+#include "pages/TableCheck.h"
+
 #include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "platform/BitmapReader.h"
@@ -134,6 +136,7 @@ void TGatePage::setReadObserver(std::function<void(const QString&)> observer)
 TGatePage::TGatePage(const GateTable& table, QWidget* owner)
     : plat::TForm(owner, Qt::Window | Qt::FramelessWindowHint), table_(table)
 {
+    checkTable(table); // before anything is built on it
     ensureBuiltInPictures();
     setObjectName(QStringLiteral("Fonc_%1").arg(QLatin1String(table.kind)));
     setFixedSize(909, 580);

@@ -1,4 +1,6 @@
-#include "pages/NAND.h"
+// The gate NON-ET (NAND): two normally-closed switches side by side.
+
+#include "pages/Gates.h"
 
 #include "pages/Circuits.h"
 

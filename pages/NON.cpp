@@ -1,4 +1,6 @@
-#include "pages/NON.h"
+// The gate NON (NOT): the lamp is lit while the one switch is at rest.
+
+#include "pages/Gates.h"
 
 #include "pages/Circuits.h"
 

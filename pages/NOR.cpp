@@ -1,4 +1,6 @@
-#include "pages/NOR.h"
+// The gate NON-OU (NOR): two normally-closed switches in series.
+
+#include "pages/Gates.h"
 
 #include "pages/Circuits.h"
 

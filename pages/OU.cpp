@@ -1,4 +1,6 @@
-#include "pages/OU.h"
+// The gate OU (OR): two normally-open switches side by side.
+
+#include "pages/Gates.h"
 
 #include "pages/Circuits.h"
 

@@ -1,4 +1,6 @@
-#include "pages/OUI.h"
+// The gate OUI (YES): the lamp follows the one switch.
+
+#include "pages/Gates.h"
 
 #include "pages/Circuits.h"
 

@@ -1,4 +1,6 @@
-#include "pages/OUX.h"
+// The gate OUX (XOR): two double contacts, the loop closed when exactly one switch is actuated.
+
+#include "pages/Gates.h"
 
 #include "pages/Circuits.h"
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -124,24 +125,22 @@ struct Layout {
     qint64 dataEnd = 0;
 };
 
+template <typename T, std::size_t N>
+bool isOneOf(T value, const T (&accepted)[N])
+{
+    return std::find(std::begin(accepted), std::end(accepted), value) != std::end(accepted);
+}
+
 bool isAcceptedHeaderSize(quint32 size)
 {
-    switch (size) {
-    case 12: case 40: case 52: case 56: case 108: case 124:
-        return true;
-    default:
-        return false;
-    }
+    static constexpr quint32 kSizes[] = {12, 40, 52, 56, 108, 124};
+    return isOneOf(size, kSizes);
 }
 
 bool isAcceptedDepth(int bits)
 {
-    switch (bits) {
-    case 1: case 4: case 8: case 16: case 24: case 32:
-        return true;
-    default:
-        return false;
-    }
+    static constexpr int kDepths[] = {1, 4, 8, 16, 24, 32};
+    return isOneOf(bits, kDepths);
 }
 
 bool compressionFitsDepth(quint32 compression, int bits)

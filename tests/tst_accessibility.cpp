@@ -334,9 +334,10 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reset"); // what runs the page reset
-        for (const char* kind : {"OUI", "NON", "ET", "OU", "NAND", "NOR", "OUX"}) {
+        for (const pages::Kind& gate : pages::kKinds) {
+            const char* kind = gate.name;
             QTest::addRow("%s-effacer", kind) << kind << "BitBtn3";
-            if (QByteArray(kind) == "OUI" || QByteArray(kind) == "NON")
+            if (gate.table().cancelResets)
                 QTest::addRow("%s-annuler", kind) << kind << "BitBtn2";
         }
     }

@@ -2,6 +2,7 @@
 // files, and against names that are not regular files.
 
 #include "platform/BitmapReader.h"
+#include "support/Bitmaps.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,13 +104,7 @@ QList<std::pair<QString, QStringList>> suiteIndex(const QString& folder)
     return rows;
 }
 
-void putLE(QByteArray& bytes, qsizetype offset, quint32 value, int size)
-{
-    if (size == 2)
-        qToLittleEndian<quint16>(quint16(value), bytes.data() + offset);
-    else
-        qToLittleEndian<quint32>(value, bytes.data() + offset);
-}
+using fixture::putLE;
 
 const QRgb kPalette[4] = {qRgb(0x80, 0, 0x80), qRgb(0xFF, 0, 0), qRgb(0, 0xFF, 0), qRgb(0, 0, 0xFF)};
 
@@ -117,26 +112,7 @@ const QRgb kPalette[4] = {qRgb(0x80, 0, 0x80), qRgb(0xFF, 0, 0), qRgb(0, 0xFF, 0
 // `pixels`, which are stored as given.
 QByteArray bitmapFile(int bits, quint32 compression, qint32 width, qint32 height, const QByteArray& pixels)
 {
-    const int header = 14 + 40 + 4 * 4;
-    QByteArray f(header, '\0');
-    f[0] = 'B';
-    f[1] = 'M';
-    putLE(f, 2, quint32(header + pixels.size()), 4);
-    putLE(f, 10, header, 4);
-    putLE(f, 14, 40, 4);
-    putLE(f, 18, quint32(width), 4);
-    putLE(f, 22, quint32(height), 4);
-    putLE(f, 26, 1, 2);
-    putLE(f, 28, quint32(bits), 2);
-    putLE(f, 30, compression, 4);
-    putLE(f, 34, quint32(pixels.size()), 4);
-    putLE(f, 46, 4, 4);
-    for (int i = 0; i < 4; ++i) {
-        f[54 + 4 * i] = char(qBlue(kPalette[i]));
-        f[55 + 4 * i] = char(qGreen(kPalette[i]));
-        f[56 + 4 * i] = char(qRed(kPalette[i]));
-    }
-    return f + pixels;
+    return fixture::bitmapFile(bits, compression, width, height, pixels, {std::begin(kPalette), std::end(kPalette)});
 }
 
 // The picture as palette indices, top row first, rows separated by '/'.

@@ -13,28 +13,6 @@ namespace {
 
 using fixture::makePage;
 
-// A small valid 24-bit bitmap of one colour, to tell which reads took effect.
-QByteArray smallBitmap(int width, int height)
-{
-    const int stride = (width * 3 + 3) & ~3;
-    QByteArray out("BM");
-    auto put = [&out](quint32 v, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            out.append(char((v >> (8 * i)) & 0xff));
-    };
-    put(54 + stride * height, 4);
-    put(0, 4);
-    put(54, 4);
-    for (quint32 v : {40u, quint32(width), quint32(height)})
-        put(v, 4);
-    put(1, 2);
-    put(24, 2);
-    for (int i = 0; i < 6; ++i)
-        put(0, 4);
-    out.append(QByteArray(stride * height, char(0x40)));
-    return out;
-}
-
 // The picture a file holds, or a null image where it cannot be read.
 QImage decoded(const QString& name)
 {
@@ -381,7 +359,7 @@ private slots:
         const QImage lamp = page->Image1->picture();
         // Tell the files apart from what the switches show now.
         for (const char* name : {"image5.bmp", "image7.bmp", "Lampe0.bmp"})
-            dir.write(name, smallBitmap(3, 3));
+            dir.write(name, fixture::plainBitmap24(3, 3, char(0x40)));
         dir.remove(missing);
         QTest::mouseClick(page->BitBtn3, Qt::LeftButton);
         QCOMPARE(errors.boxes, QStringList{plat::applicationTitle() + "|Impossible d'ouvrir le fichier " + missing + "."});

@@ -30,10 +30,10 @@ private slots:
         QTest::addColumn<QString>("kind"); // empty: no page shown
         QTest::addColumn<QString>("state");
         QTest::newRow("none") << QString() << "rest";
-        for (const char* kind : {"OUI", "NON", "ET", "OU", "NAND", "NOR", "OUX"}) {
-            const bool two = QByteArray(kind) != "OUI" && QByteArray(kind) != "NON";
+        for (const pages::Kind& gate : pages::kKinds) {
+            const QString kind = QString::fromLatin1(gate.name);
             QStringList states = {"rest", "s1"};
-            if (two)
+            if (gate.inputs == 2)
                 states << "s2" << "s1s2";
             states << "typed" << "marked";
             for (const QString& state : states)

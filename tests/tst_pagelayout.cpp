@@ -10,7 +10,7 @@ namespace {
 
 using fixture::makePage;
 
-const QStringList kKinds = {"OUI", "NON", "ET", "OU", "NAND", "NOR", "OUX"};
+const QStringList kKinds = fixture::kinds();
 
 // Places written out by hand, as the pages are drawn: "name left top width height".
 // The common frame as it stands on NON; OUI has it 4 px lower.

@@ -5,6 +5,8 @@
 // that stands on its contacts, leaves the label's place free and plainly
 // looks lit when it is.
 
+#include "support/Paths.h"
+
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
@@ -19,10 +21,7 @@
 
 namespace {
 
-QString picturePath(const QString& name)
-{
-    return qEnvironmentVariable("VERLANOR_SOURCE_DIR") + QStringLiteral("/pictures/") + name;
-}
+using fixture::picturePath;
 
 QImage load(const QString& name)
 {

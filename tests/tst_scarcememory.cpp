@@ -20,28 +20,6 @@ namespace {
 
 const char* const kChildArgument = "--click-s1-of-oui";
 
-// A valid 24-bit bitmap of `width`×`height`, rows of one grey.
-QByteArray bitmap24(int width, int height)
-{
-    const qint64 stride = (qint64(width) * 3 + 3) & ~qint64(3);
-    QByteArray out(54, '\0');
-    auto put = [&out](int at, quint32 v, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            out[at + i] = char((v >> (8 * i)) & 0xff);
-    };
-    out[0] = 'B';
-    out[1] = 'M';
-    put(2, quint32(54 + stride * height), 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, quint32(width), 4);
-    put(22, quint32(height), 4);
-    put(26, 1, 2);
-    put(28, 24, 2);
-    out.append(QByteArray(stride * height, char(0x80)));
-    return out;
-}
-
 // A "Vm...:" line of the process's status, in KiB.
 long statusKiB(const char* field)
 {
@@ -166,7 +144,7 @@ private slots:
     // when that copy fails the control keeps what it had.
     void transparentCopy()
     {
-        QImage decoded = plat::decodeBitmap(bitmap24(40, 30));
+        QImage decoded = plat::decodeBitmap(fixture::plainBitmap24(40, 30, char(0x80)));
         const uchar* bits = decoded.constBits();
         plat::testing::failPictureAllocation(0);
         const QImage drawn = plat::transparentByBottomLeft(std::move(decoded));
@@ -176,10 +154,10 @@ private slots:
         plat::testing::clearPictureAllocationFailure();
 
         plat::TSpeedButton button(nullptr);
-        const QImage first = plat::decodeBitmap(bitmap24(5, 7));
+        const QImage first = plat::decodeBitmap(fixture::plainBitmap24(5, 7, char(0x80)));
         button.setGlyph(first);
         QCOMPARE(button.glyph(), first);
-        const QImage shared = plat::decodeBitmap(bitmap24(9, 9));
+        const QImage shared = plat::decodeBitmap(fixture::plainBitmap24(9, 9, char(0x80)));
         plat::testing::failPictureAllocation(0);
         QVERIFY_THROWS_EXCEPTION(plat::EOutOfMemory, button.setGlyph(shared));
         QCOMPARE(button.glyph(), first);
@@ -227,7 +205,7 @@ private slots:
         const QString prlimit = QStandardPaths::findExecutable(QStringLiteral("prlimit"));
         QVERIFY2(!prlimit.isEmpty(), "prlimit (util-linux) is needed");
         fixture::WorkingDir dir;
-        dir.write(QStringLiteral("image2.bmp"), bitmap24(5000, 6000));
+        dir.write(QStringLiteral("image2.bmp"), fixture::plainBitmap24(5000, 6000, char(0x80)));
         QProcess child;
         child.setWorkingDirectory(dir.path(QString()));
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -202,8 +202,9 @@ private:
         if (kind < 30) {
             // Page selection by mouse, or, with the focus on a selector
             // button, by Space or Enter.
-            const std::vector<QPushButton*> selectors = {window_.OUI,  window_.NON, window_.ET,  window_.OU,
-                                                         window_.NAND, window_.NOR, window_.OUX};
+#define VERLANOR_SELECTOR(kind, ...) window_.kind,
+            const std::vector<QPushButton*> selectors = {VERLANOR_GATE_KINDS(VERLANOR_SELECTOR)};
+#undef VERLANOR_SELECTOR
             QPushButton* b = pick(selectors);
             if (kind < 20 || !page) {
                 QTest::mouseClick(b, Qt::LeftButton);

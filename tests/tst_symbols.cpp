@@ -1,6 +1,9 @@
 // Checks the committed gate-symbol pictures and the program icon pixel by
 // pixel against the symbols' geometry, and the icon's other sizes.
 
+#include "pages/Kinds.h"
+#include "support/Paths.h"
+
 #include <QFile>
 #include <QImage>
 #include <QtTest>
@@ -23,15 +26,14 @@ const QVector<QRgb> kPalette16 = {
     qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
 };
 
-const char* const kGates[] = {"OUI", "NON", "ET", "OU", "NAND", "NOR", "OUX"};
+#define VERLANOR_GATE_NAME(kind, ...) #kind,
+const char* const kGates[] = {VERLANOR_GATE_KINDS(VERLANOR_GATE_NAME)};
+#undef VERLANOR_GATE_NAME
 
 // The upper right of the outline's inside, where the qualifying symbol stands.
 const QRect kSignArea(QPoint(30, 3), QPoint(95, 51));
 
-QString picturePath(const QString& name)
-{
-    return qEnvironmentVariable("VERLANOR_SOURCE_DIR") + QStringLiteral("/pictures/") + name;
-}
+using fixture::picturePath;
 
 QByteArray readBytes(const QString& path)
 {

@@ -70,7 +70,7 @@ private slots:
         }
         const bool two = labels.size() == 5;
         QCOMPARE(page->Edits.size(), two ? 4 : 2);
-        for (int i = 0; i < page->Edits.size(); ++i) {
+        for (int i = 0; i < int(page->Edits.size()); ++i) {
             plat::TEdit* edit = page->Edits[i];
             QCOMPARE(edit->objectName(), QStringLiteral("Edit%1").arg(i + 1));
             QCOMPARE(edit->parentWidget(), box);

@@ -13,6 +13,8 @@
 // (in a mock switch or lamp box with the wires that meet it) as PNG files.
 
 #include "BmpWriter.h"
+#include "platform/Picture.h"
+#include "platform/SwitchLayout.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,7 +38,6 @@ namespace {
 
 constexpr int kSwitchHeight = 161;
 constexpr int kFrame = 2;            // raised frame, and so the inset of the inner area
-constexpr int kCaptionGap = 4;       // between the caption and the picture
 constexpr int kWireColumns[] = {96, 200};
 
 QFont captionFont()
@@ -54,19 +55,22 @@ struct Placement {
     int margin;
     int left; // picture's left edge, switch coordinates
     int top;  // picture's top edge, switch coordinates (negative: it overflows)
+    QPoint caption; // top-left corner of the caption's text line
 };
 
+// The program's own placing rule (plat::layoutSwitch), for a switch of the
+// pages' height.
 Placement place(int switchWidth, const QString& caption, QSize picture)
 {
-    const int innerWidth = switchWidth - 2 * kFrame;
-    const int innerHeight = kSwitchHeight - 2 * kFrame;
+    const QFontMetrics metrics(captionFont());
+    const plat::SwitchLayout at = plat::layoutSwitch(QRect(0, 0, switchWidth, kSwitchHeight), metrics, caption, picture);
     Placement p{};
-    p.captionWidth = QFontMetrics(captionFont()).horizontalAdvance(caption);
-    // C++ division truncates toward zero, as the program's does: the margin
-    // may be negative for the wide pictures.
-    p.margin = (innerWidth - (p.captionWidth + kCaptionGap + picture.width()) + 1) / 2;
-    p.left = kFrame + innerWidth - p.margin - picture.width();
-    p.top = kFrame + (innerHeight - picture.height() + 1) / 2;
+    p.captionWidth = metrics.horizontalAdvance(caption);
+    p.left = at.glyph.x();
+    p.top = at.glyph.y();
+    p.caption = at.caption;
+    // What is left of the inner area's width right of the picture.
+    p.margin = switchWidth - kFrame - p.left - picture.width();
     return p;
 }
 
@@ -355,17 +359,6 @@ QImage drawLamp(bool lit)
 const QColor kFace(240, 240, 240), kShadow(160, 160, 160), kDarkShadow(105, 105, 105);
 
 // The picture with its bottom-left colour left out, as the program draws it.
-QImage transparent(const QImage& picture)
-{
-    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = picture.pixel(0, picture.height() - 1);
-    for (int y = 0; y < out.height(); ++y)
-        for (int x = 0; x < out.width(); ++x)
-            if (out.pixel(x, y) == key)
-                out.setPixel(x, y, qRgba(0, 0, 0, 0));
-    return out;
-}
-
 // Three times larger and unsmoothed, to judge single pixels.
 QImage enlarged(const QImage& image) { return image.scaled(image.size() * 3); }
 
@@ -388,9 +381,8 @@ QImage previewSwitch(const QImage& picture, int switchWidth, const QString& capt
     painter.setFont(captionFont());
     painter.setPen(Qt::black);
     const QFontMetrics metrics(captionFont());
-    const int captionTop = kFrame + (kSwitchHeight - 2 * kFrame - metrics.height() + 1) / 2;
-    painter.drawText(at.left - kCaptionGap - at.captionWidth, stub + captionTop + metrics.ascent(), caption);
-    painter.drawImage(at.left, stub + at.top, transparent(picture));
+    painter.drawText(at.caption.x(), stub + at.caption.y() + metrics.ascent(), caption);
+    painter.drawImage(at.left, stub + at.top, plat::transparentByBottomLeft(picture));
     painter.setClipping(false);
 
     // The wires overlap the switch's outermost rows by one pixel.
@@ -408,7 +400,7 @@ QImage previewLamp(const QImage& lamp)
     QImage canvas(97, 200, QImage::Format_RGB32);
     canvas.fill(kFace);
     QPainter painter(&canvas);
-    painter.drawImage(0, 0, transparent(lamp));
+    painter.drawImage(0, 0, plat::transparentByBottomLeft(lamp));
     for (int contactLeft : {33, 49}) {
         const QRect block(contactLeft, 176, 7, 25);
         painter.fillRect(block, Qt::black);

@@ -11,7 +11,9 @@
 // the sign before the one.
 
 #include "BmpWriter.h"
-#include "platform/Icon.h"
+#include "pages/Kinds.h"
+#include "Icon.h"
+#include "Pixels.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -29,18 +31,11 @@
 
 namespace {
 
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kDarkGrey = qRgb(128, 128, 128);
-const QRgb kLightGrey = qRgb(192, 192, 192);
-
-// Fills the pixels x0..x1, y0..y1 (both ends included).
-void fill(QImage& image, int x0, int y0, int x1, int y1, QRgb colour)
-{
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            image.setPixel(x, y, colour);
-}
+using gen::fill;
+using gen::kBlack;
+using gen::kDarkGrey;
+using gen::kLightGrey;
+using gen::kWhite;
 
 // A 1-px line from a to b, one pixel per step along the longer axis, the
 // other coordinate rounded to the nearest pixel. Translating both ends
@@ -357,10 +352,21 @@ int main(int argc, char* argv[])
             ok = false;
         }
     };
-    for (const Symbol& symbol : kSymbols) {
-        const QString path = pictures.filePath(QStringLiteral("builtin/symbol_%1.bmp").arg(QLatin1String(symbol.gate)));
-        report(gen::writeBmp4(drawSymbol(symbol), path), path);
+    // One symbol for every gate kind that the program lists, drawn from the
+    // kind's recipe above.
+#define VERLANOR_GATE_NAME(kind, ...) #kind,
+    for (const char* gate : {VERLANOR_GATE_KINDS(VERLANOR_GATE_NAME)}) {
+        const auto symbol = std::find_if(std::begin(kSymbols), std::end(kSymbols),
+                                         [gate](const Symbol& s) { return std::strcmp(s.gate, gate) == 0; });
+        if (symbol == std::end(kSymbols)) {
+            std::fprintf(stderr, "no symbol drawn for the gate kind %s: add it to kSymbols\n", gate);
+            ok = false;
+            continue;
+        }
+        const QString path = pictures.filePath(QStringLiteral("builtin/symbol_%1.bmp").arg(QLatin1String(gate)));
+        report(gen::writeBmp4(drawSymbol(*symbol), path), path);
     }
+#undef VERLANOR_GATE_NAME
     const QImage icon = plat::drawIcon();
     const QString ico = pictures.filePath(QStringLiteral("verlanor.ico"));
     report(writeFile(iconFile(icon), ico), ico);

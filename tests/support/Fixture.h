@@ -6,6 +6,8 @@
 #include "app/Unit0.h"
 #include "pages/GatePage.h"
 #include "platform/Application.h"
+#include "support/Bitmaps.h"
+#include "support/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,12 +35,6 @@ inline void quietenOffscreenPlatform()
         if (!message.contains(QLatin1String("propagateSizeHints")))
             previous(type, context, message);
     });
-}
-
-// The folder that holds the committed picture files.
-inline QString picturesDir()
-{
-    return qEnvironmentVariable("VERLANOR_SOURCE_DIR", QStringLiteral(".")) + QStringLiteral("/pictures");
 }
 
 inline const QStringList& pictureFiles()
@@ -117,16 +113,24 @@ public:
     QStringList files;
 };
 
-// A page of the named kind ("OUI" ... "OUX"), built alone, hidden.
+// The gate kinds' names ("OUI" ... "OUX") in the order of pages/Kinds.h.
+inline QStringList kinds()
+{
+    QStringList names;
+    for (const pages::Kind& kind : pages::kKinds)
+        names << QString::fromLatin1(kind.name);
+    return names;
+}
+
+// A page of the named kind, built alone, hidden; null for a name that is no kind.
 inline std::unique_ptr<pages::TGatePage> makePage(const QString& kind)
 {
-    if (kind == QLatin1String("OUI")) return std::make_unique<TFonc_OUI>();
-    if (kind == QLatin1String("NON")) return std::make_unique<TFonc_NON>();
-    if (kind == QLatin1String("ET")) return std::make_unique<TFonc_ET>();
-    if (kind == QLatin1String("OU")) return std::make_unique<TFonc_OU>();
-    if (kind == QLatin1String("NAND")) return std::make_unique<TFonc_NAND>();
-    if (kind == QLatin1String("NOR")) return std::make_unique<TFonc_NOR>();
-    return std::make_unique<TFonc_OUX>();
+#define VERLANOR_MAKE_PAGE(name, ...)                                                                                  \
+    if (kind == QLatin1String(#name))                                                                                  \
+        return std::make_unique<TFonc_##name>();
+    VERLANOR_GATE_KINDS(VERLANOR_MAKE_PAGE)
+#undef VERLANOR_MAKE_PAGE
+    return nullptr;
 }
 
 // Answers typed in row order: right on even rows, wrong on odd ones, so that

@@ -1,21 +1,16 @@
-#include "platform/Icon.h"
+#include "pictures/tools/Icon.h"
+
+#include "pictures/tools/Pixels.h"
 
 namespace plat {
 
 namespace {
 
 constexpr int kIconSize = 32;
-const QRgb kDarkGrey = qRgb(128, 128, 128);
-const QRgb kLightGrey = qRgb(192, 192, 192);
-const QRgb kRed = qRgb(255, 0, 0);
-
-// Fills the pixels x0..x1, y0..y1 (both ends included).
-void fill(QImage& image, int x0, int y0, int x1, int y1, QRgb colour)
-{
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            image.setPixel(x, y, colour);
-}
+using gen::fill;
+using gen::kDarkGrey;
+using gen::kLightGrey;
+using gen::kRed;
 
 } // namespace
 

@@ -8,7 +8,7 @@ foreach(setup desktop-settings no-liberation both-liberations)
     foreach(name tst_typeface tst_look tst_pagelayout tst_symbolbox)
         add_test(NAME ${name}@${setup} COMMAND ${name})
         set_tests_properties(${name}@${setup} PROPERTIES ENVIRONMENT
-            "QT_QPA_PLATFORM=offscreen;VERLANOR_SOURCE_DIR=${PROJECT_SOURCE_DIR};VERLANOR_SHARED_DIR=${PROJECT_SOURCE_DIR}/../shared;VERLANOR_FONT_SETUP=${setup};FONTCONFIG_FILE=${CMAKE_CURRENT_SOURCE_DIR}/fontconfig/${setup}.conf;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/cache")
+            "QT_QPA_PLATFORM=offscreen;VERLANOR_SOURCE_DIR=${PROJECT_SOURCE_DIR};VERLANOR_FONT_SETUP=${setup};FONTCONFIG_FILE=${CMAKE_CURRENT_SOURCE_DIR}/fontconfig/${setup}.conf;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/cache")
     endforeach()
 endforeach()
 
@@ -17,4 +17,4 @@ endforeach()
 # application object is made; the face must come out the same.
 add_test(NAME tst_typeface@desktop-settings-read-on-main-thread COMMAND tst_typeface)
 set_tests_properties(tst_typeface@desktop-settings-read-on-main-thread PROPERTIES ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;VERLANOR_SOURCE_DIR=${PROJECT_SOURCE_DIR};VERLANOR_SHARED_DIR=${PROJECT_SOURCE_DIR}/../shared;VERLANOR_FONT_SETUP=desktop-settings;FONTCONFIG_FILE=${CMAKE_CURRENT_SOURCE_DIR}/fontconfig/desktop-settings.conf;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/cache;DESKTOP_STARTUP_ID=verlanor-test")
+    "QT_QPA_PLATFORM=offscreen;VERLANOR_SOURCE_DIR=${PROJECT_SOURCE_DIR};VERLANOR_FONT_SETUP=desktop-settings;FONTCONFIG_FILE=${CMAKE_CURRENT_SOURCE_DIR}/fontconfig/desktop-settings.conf;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/cache;DESKTOP_STARTUP_ID=verlanor-test")

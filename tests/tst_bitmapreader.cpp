@@ -28,7 +28,7 @@ namespace {
 
 QString suiteDir()
 {
-    return qEnvironmentVariable("VERLANOR_BMPSUITE_DIR", QStringLiteral(VERLANOR_DEFAULT_BMPSUITE_DIR));
+    return QDir::cleanPath(qEnvironmentVariable("VERLANOR_BMPSUITE_DIR", QStringLiteral(VERLANOR_DEFAULT_BMPSUITE_DIR)));
 }
 
 QByteArray fileBytes(const QString& path)

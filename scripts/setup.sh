@@ -55,5 +55,6 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 apt_get() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"; }
 echo "Installing: ${missing[*]}"
-apt_get update -qq || cannot "apt-get update failed"
-apt_get install -y -qq --no-install-recommends "${missing[@]}" || cannot "apt-get install failed"
+how=${sudo:+ through sudo}
+apt_get update -qq || cannot "apt-get update did not succeed$how"
+apt_get install -y -qq --no-install-recommends "${missing[@]}" || cannot "apt-get install did not succeed$how"

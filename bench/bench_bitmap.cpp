@@ -1,6 +1,7 @@
 // Decoding speed for the kinds of picture the program reads: a 24-bit
 // drawing the size of a double contact, and the suite's 8-bit RLE and 4-bit
-// pictures. VERLANOR_SHARED_DIR overrides where the suite is looked for.
+// pictures. VERLANOR_BMPSUITE_DIR names the suite's folder (default:
+// ../shared/bmpsuite beside the source folder).
 
 #include "platform/BitmapReader.h"
 
@@ -17,8 +18,8 @@ namespace {
 
 QByteArray suiteFile(const char* name)
 {
-    const QString dir = qEnvironmentVariable("VERLANOR_SHARED_DIR", QStringLiteral(VERLANOR_DEFAULT_SHARED_DIR));
-    QFile f(dir + QStringLiteral("/bmpsuite/") + QLatin1String(name));
+    const QString dir = qEnvironmentVariable("VERLANOR_BMPSUITE_DIR", QStringLiteral(VERLANOR_DEFAULT_BMPSUITE_DIR));
+    QFile f(dir + u'/' + QLatin1String(name));
     if (!f.open(QIODevice::ReadOnly)) {
         qCritical("cannot read %s", qPrintable(f.fileName()));
         std::exit(1);

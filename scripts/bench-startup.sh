@@ -6,7 +6,7 @@
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$repo/build-startup"
-"$repo/scripts/setup.sh"
+"$repo/scripts/setup.sh" --for test
 mkdir -p "$build"
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVERLANOR_BENCH=ON \
     >"$build.log" 2>&1 || { cat "$build.log"; exit 1; }

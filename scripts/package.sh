@@ -3,10 +3,11 @@
 # a folder of its own, build-package/, with Debian's compiler flags for
 # packages, packed by CPack into build-package/verlanor_<version>_<arch>.deb.
 # Install it with: sudo apt install ./build-package/verlanor_*.deb
+# (as root: apt install ./build-package/verlanor_*.deb)
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$repo/build-package
-"$repo/scripts/setup.sh"
+"$repo/scripts/setup.sh" --for package
 
 # dpkg-buildflags gives Debian's optimisation and hardening flags, every
 # hardening feature included; CMake reads no CPPFLAGS, so they go with the

@@ -1,26 +1,60 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the build, the program and the
-# tests need and this machine lacks (with sudo when not run as root).
+# Installs, from Debian's packages, whatever this machine lacks for one
+# purpose, listed in scripts/packages/:
+#   scripts/setup.sh --for run       build and run the program (run.txt)
+#   scripts/setup.sh --for package   and make its Debian package (+ package.txt)
+#   scripts/setup.sh --for test      and run every test (+ test.txt; the default)
+#   scripts/setup.sh --for X --list  print the packages and install nothing
+# As root it runs apt-get itself, otherwise through sudo. Without either it
+# says what to install and fails.
 set -euo pipefail
+lists=$(cd "$(dirname "${BASH_SOURCE[0]}")/packages" && pwd)
 
-packages=(
-    cmake ninja-build g++ pkg-config
-    qt6-base-dev libfontconfig-dev qt6-translations-l10n fonts-liberation
-    qt6-base-private-dev
-    xvfb xdotool x11-utils imagemagick
-    dbus dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-    clang libclang-rt-14-dev libbenchmark-dev libxcb1-dev
-    dpkg-dev lintian desktop-file-utils appstream man-db file
-)
+purpose=test list=0
+while (($#)); do
+    case $1 in
+    --for) purpose=${2:-}; shift 2 || shift ;;
+    --for=*) purpose=${1#--for=}; shift ;;
+    --list) list=1; shift ;;
+    *) echo "usage: $0 [--for run|package|test] [--list]" >&2; exit 2 ;;
+    esac
+done
+case $purpose in
+run) files=(run) ;;
+package) files=(run package) ;;
+test) files=(run package test) ;;
+*) echo "usage: $0 [--for run|package|test] [--list]" >&2; exit 2 ;;
+esac
+
+packages=()
+for f in "${files[@]}"; do
+    while read -r p _; do
+        [[ -z $p || $p == \#* ]] || packages+=("$p")
+    done <"$lists/$f.txt"
+done
+if ((list)); then
+    printf '%s\n' "${packages[@]}"
+    exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+((${#missing[@]})) || exit 0
 
+cannot() {
+    echo "setup: $1. Ask someone with root to install these Debian packages:" >&2
+    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+}
 sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || cannot "installing needs root, and there is no sudo"
+    sudo=(sudo)
+fi
+apt_get() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"; }
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+how=${sudo:+ through sudo}
+apt_get update -qq || cannot "apt-get update did not succeed$how"
+apt_get install -y -qq --no-install-recommends "${missing[@]}" || cannot "apt-get install did not succeed$how"

@@ -1,5 +1,8 @@
-// The bitmap reader against the BMP Suite, against damaged and hand-built
-// files, and against names that are not regular files.
+// The bitmap reader against hand-built files and names that are not regular
+// files, and, as a test of its own (argument "bmpsuite"), against the BMP
+// Suite and damaged copies of its files. The suite is not part of the
+// program's sources: it is looked for in VERLANOR_BMPSUITE_DIR, else beside
+// the source folder in ../shared/bmpsuite.
 
 #include "platform/BitmapReader.h"
 #include "support/Bitmaps.h"
@@ -11,6 +14,7 @@
 #include <QtEndian>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <future>
 
@@ -25,16 +29,18 @@ namespace {
 
 QString suiteDir()
 {
-    return qEnvironmentVariable("VERLANOR_SHARED_DIR") + QStringLiteral("/bmpsuite");
+    return QDir::cleanPath(qEnvironmentVariable("VERLANOR_BMPSUITE_DIR", QStringLiteral(VERLANOR_DEFAULT_BMPSUITE_DIR)));
 }
 
-QByteArray suiteFile(const QString& name)
+QByteArray fileBytes(const QString& path)
 {
-    QFile f(suiteDir() + u'/' + name);
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(f.fileName()));
+        qFatal("cannot read %s", qPrintable(path));
     return f.readAll();
 }
+
+QByteArray suiteFile(const QString& name) { return fileBytes(suiteDir() + u'/' + name); }
 
 // What a read gives, by name: "image", "null" or the exception class.
 QString outcomeOf(const std::function<QImage()>& read, QImage* image = nullptr, QString* message = nullptr)
@@ -136,16 +142,10 @@ enum class Entry { Nothing, Bytes, Directory, Fifo, DeviceLink };
 
 Q_DECLARE_METATYPE(Entry)
 
-class TestBitmapReader : public QObject {
+class TestBmpSuite : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(QFile::exists(suiteDir() + QStringLiteral("/index.tsv")),
-                 "VERLANOR_SHARED_DIR must name the folder that holds bmpsuite");
-    }
-
     void goodFilesMatchTheirReference_data()
     {
         QTest::addColumn<QString>("file");
@@ -360,7 +360,12 @@ private slots:
             bytes.truncate(keep);
         QCOMPARE(decodeOutcome(bytes), expected);
     }
+};
 
+class TestBitmapReader : public QObject {
+    Q_OBJECT
+
+private slots:
     // Hand-built run-length streams on a 4x2 picture; the result is given
     // as palette indices, top row first.
     void runLengthStreams_data()
@@ -430,7 +435,8 @@ private slots:
         QTest::addColumn<Entry>("entry");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("expected");
-        const QByteArray rgb24 = suiteFile(QStringLiteral("g/rgb24.bmp"));
+        // One of the program's own pictures: uncompressed, 24 bits.
+        const QByteArray rgb24 = fileBytes(qEnvironmentVariable("VERLANOR_SOURCE_DIR") + QStringLiteral("/pictures/image2.bmp"));
         QByteArray huge = rgb24;
         putLE(huge, 18, 4096, 4);
         putLE(huge, 22, 4096, 4);
@@ -500,5 +506,25 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBitmapReader)
+// Without the suite its test is skipped (CTest's exit status 77) with one
+// line saying where to put it, except in CI, which must never lose it.
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "bmpsuite") == 0) {
+        const QString index = suiteDir() + QStringLiteral("/index.tsv");
+        if (!QFile::exists(index)) {
+            const bool ci = qEnvironmentVariable("CI") == u"true";
+            std::fprintf(stderr, "%s: BMP Suite not found (no %s); put the suite at ../shared/bmpsuite beside the "
+                                 "source folder, or name its folder in VERLANOR_BMPSUITE_DIR\n",
+                         ci ? "FAIL (CI must run the conformance tests)" : "SKIPPED", qPrintable(index));
+            return ci ? 1 : 77;
+        }
+        argv[1] = argv[0];
+        TestBmpSuite suite;
+        return QTest::qExec(&suite, argc - 1, argv + 1);
+    }
+    TestBitmapReader reader;
+    return QTest::qExec(&reader, argc, argv);
+}
 #include "tst_bitmapreader.moc"

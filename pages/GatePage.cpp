@@ -54,6 +54,15 @@ const char* const kRight = "juste";
 const char* const kRedo = "à refaire";
 const char* const kLitLampFile = "Lampe1.bmp"; // the one picture that shows the lamp lit
 
+// "3 réponses justes", "1 à refaire", "aucune réponse juste": a count of the
+// marked answers as it is spoken after a check.
+QString counted(std::size_t n, const char* one, const char* many, const char* none)
+{
+    if (n == 0)
+        return QString::fromUtf8(none);
+    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? one : many);
+}
+
 // The truth-table box: one layout for one input, one for two.
 struct TruthLayout {
     Text header;
@@ -137,6 +146,11 @@ TGatePage::TGatePage(const GateTable& table, QWidget* owner)
     ensureBuiltInPictures();
     setObjectName(QStringLiteral("Fonc_%1").arg(QLatin1String(table.kind)));
     setFixedSize(909, 580);
+    // Named by its title, as the title reads: without its colon.
+    QString name = QString::fromUtf8(table.title.text).simplified();
+    if (name.endsWith(QLatin1Char(':')))
+        name = name.chopped(1).trimmed();
+    setAccessibleName(name);
     buildCircuit();
     buildTruthTable();
     buildSymbolBox();
@@ -357,6 +371,14 @@ void TGatePage::clickSwitch(int index)
         button->setGlyph(readPicture(pictures.atRest));
         takeLampStep(table_.onRelease, other);
     }
+    // The switch's new state and the lamp's, which a sighted learner sees
+    // at a glance, are spoken however the switch was worked.
+    announceCircuit(button->accessibleName() + QLatin1Char(' ') + button->accessibleDescription());
+}
+
+void TGatePage::announceCircuit(const QString& what)
+{
+    plat::announce(this, what + QStringLiteral(", lampe ") + Image1->accessibleDescription());
 }
 
 void TGatePage::takeLampStep(const LampStep& step, const std::uint8_t* other)
@@ -375,17 +397,24 @@ void TGatePage::SpeedButton2Click(QObject*) { clickSwitch(1); }
 
 void TGatePage::BitBtn1Click(QObject*)
 {
+    std::size_t right = 0;
     for (std::size_t i = 0; i < Edits.size(); ++i) {
         plat::TEdit* edit = Edits[i];
         if (edit->text() == QString::fromLatin1(table_.expected[i])) {
             edit->setTextColour(kGreen);
             plat::describe(edit, QString::fromUtf8(kRight));
+            ++right;
         } else {
             edit->clear();
             edit->setTextColour(kFuchsia);
             plat::describe(edit, QString::fromUtf8(kRedo));
         }
     }
+    // What the colours tell a sighted learner at a glance, spoken: it is
+    // spoken again at every check, the same answers or not.
+    plat::announce(this, counted(right, "réponse juste", "réponses justes", "aucune réponse juste")
+                             + QStringLiteral(", ")
+                             + counted(Edits.size() - right, "à refaire", "à refaire", "aucune à refaire"));
 }
 
 void TGatePage::BitBtn2Click(QObject* Sender)
@@ -395,6 +424,11 @@ void TGatePage::BitBtn2Click(QObject* Sender)
     close();
 }
 
-void TGatePage::BitBtn3Click(QObject* Sender) { FormCreate(Sender); }
+void TGatePage::BitBtn3Click(QObject* Sender)
+{
+    FormCreate(Sender);
+    announceCircuit(QString::fromUtf8(SpeedButton2 ? "Table de vérité effacée, interrupteurs au repos"
+                                                   : "Table de vérité effacée, interrupteur au repos"));
+}
 
 } // namespace pages

@@ -9,6 +9,7 @@ packages=(
     qt6-base-private-dev
     xvfb xdotool x11-utils imagemagick
     dbus dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng gsettings-desktop-schemas dconf-cli locales
     clang libclang-rt-14-dev libbenchmark-dev libxcb1-dev
     dpkg-dev lintian desktop-file-utils appstream man-db file
 )

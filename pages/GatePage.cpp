@@ -151,6 +151,9 @@ TGatePage::TGatePage(const GateTable& table, QWidget* owner)
     if (name.endsWith(QLatin1Char(':')))
         name = name.chopped(1).trimmed();
     setAccessibleName(name);
+    // What the drawing shows a sighted learner: the kind of each contact and
+    // how the switches are wired.
+    setAccessibleDescription(QString::fromUtf8(table.circuitSpoken));
     buildCircuit();
     buildTruthTable();
     buildSymbolBox();
@@ -210,8 +213,8 @@ void TGatePage::buildCircuit()
     Image1 = new plat::TImage(this);
     place(Image1, "Image1", kLampBox, dy);
     Image1->setBuiltInPicture(QStringLiteral(":/pictures/lamp.bmp"));
-    Image1->setAccessibleName(QString::fromUtf8(kLampLabel.text));
-    addText(this, kLampLabel, dy);
+    // The picture is named by the label beside it, which reads as its label.
+    plat::setLabel(Image1, addText(this, kLampLabel, dy));
     addText(this, kSourceLabel, dy);
     addText(this, kAuthorLabel, dy);
     addText(this, table_.title, dy);
@@ -276,6 +279,7 @@ void TGatePage::buildSymbolBox()
     plat::place(Image2, "Image2", 40, 24, 129, 113);
     Image2->setBuiltInPicture(QString::fromLatin1(table_.symbolPicture));
     Image2->setAccessibleName(QStringLiteral("Symbole de la fonction ") + QString::fromUtf8(table_.name));
+    Image2->setAccessibleDescription(QString::fromUtf8(table_.symbolSpoken));
 
     for (const Text& text : table_.symbolTexts) {
         plat::TLabel* label = addText(GroupBox2, text);

@@ -17,13 +17,21 @@ const char* const kDecorative = "plat_decorative";
 const char* const kStatusLine = "plat_status"; // a window's status line, spoken only
 const char* const kMessage = "plat_message";   // the status line's latest message
 const char* const kText = "plat_text";
+const char* const kLabel = "plat_label";     // on a control: the label that names it
+const char* const kLabels = "plat_labels";   // on a label: it names another control
+
+QWidget* labelOf(const QObject* control)
+{
+    return qobject_cast<QWidget*>(control->property(kLabel).value<QObject*>());
+}
 
 // A hidden control is not part of what its parent holds: a screen reader that
 // met it while it was hidden would keep it as not visible once shown again,
 // since Qt tells it only that the control is showing, not that it is visible.
 bool isListed(const QObject* control)
 {
-    if (isDecorative(control))
+    // A label that names a control is read as that control's name.
+    if (isDecorative(control) || control->property(kLabels).toBool())
         return false;
     return !control->isWidgetType() || !static_cast<const QWidget*>(control)->isHidden();
 }
@@ -146,6 +154,57 @@ public:
     }
 };
 
+// A picture named by the label beside it: labelled by it, as AT-SPI's
+// labelled-by relation says, and not read a second time as a text of its own.
+class ImageInterface : public Widget {
+public:
+    explicit ImageInterface(QWidget* w) : Widget(w, QAccessible::Graphic) {}
+    QString text(QAccessible::Text t) const override
+    {
+        QWidget* label = labelOf(widget());
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && label)
+            return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        return Widget::text(t);
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto list = Widget::relations(match);
+        if (QWidget* label = labelOf(widget()); label && (match & QAccessible::Labelled))
+            list.append({QAccessible::queryAccessibleInterface(label), QAccessible::Labelled});
+        return list;
+    }
+};
+
+// A switch is a button that never takes the focus; a screen reader works it
+// by its one action, named in French.
+class SwitchInterface : public Widget {
+public:
+    explicit SwitchInterface(QWidget* w) : Widget(w, QAccessible::PushButton) {}
+    QStringList actionNames() const override { return {kPress()}; }
+    QString localizedActionDescription(const QString& name) const override
+    {
+        return name == kPress() ? QStringLiteral("Appuie sur l'interrupteur") : QString();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == kPress())
+            static_cast<QAbstractButton*>(widget())->click();
+    }
+    static QString kPress() { return QStringLiteral("Appuyer"); }
+};
+
+// The application says what it is rather than where its file lies.
+class ApplicationInterface : public QAccessibleApplication {
+public:
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return QStringLiteral("Programme d'apprentissage des sept fonctions logiques de base : OUI, NON, ET, "
+                                  "OU, NON-ET, NON-OU et OUX");
+        return QAccessibleApplication::text(t);
+    }
+};
+
 // A title such as "Fonction ET ou fonction AND :" or a caption such as "Table
 // de vérité :" introduces what follows it; it is read without its colon.
 QString withoutColon(QString text)
@@ -184,6 +243,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     if (!object)
         return nullptr;
     if (!object->isWidgetType()) {
+        if (object == QCoreApplication::instance())
+            return new ApplicationInterface;
         if (object->objectName() == QLatin1String(kStatusLine))
             return new StatusLineInterface(object);
         if (object->objectName() == QLatin1String(kMessage))
@@ -194,14 +255,16 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     if (className == QLatin1String(TLabel::staticMetaObject.className()))
         return new LabelInterface(w);
     if (className == QLatin1String(TImage::staticMetaObject.className()))
-        return new Widget(w, QAccessible::Graphic); // named and described by its page
+        return new ImageInterface(w); // named and described by its page
+    if (className == QLatin1String(TSpeedButton::staticMetaObject.className()))
+        return new SwitchInterface(w);
     if (className == QLatin1String(TGroupBox::staticMetaObject.className()))
         return new GroupBoxInterface(w);
     if (className == QLatin1String(TForm::staticMetaObject.className()))
         return new FormInterface(w);
     if (className == QLatin1String(TPanel::staticMetaObject.className()))
         return new Widget(w);
-    // The buttons, the speed buttons and the entry fields are Qt's own
+    // The buttons and the entry fields are Qt's own
     // buttons and line edits underneath, and Qt's interfaces serve them.
     return nullptr;
 }
@@ -221,6 +284,12 @@ void installAccessibility()
 }
 
 void setDecorative(QWidget* control) { control->setProperty(kDecorative, true); }
+
+void setLabel(QWidget* control, QWidget* label)
+{
+    control->setProperty(kLabel, QVariant::fromValue(static_cast<QObject*>(label)));
+    label->setProperty(kLabels, true);
+}
 
 bool isDecorative(const QObject* control) { return control && control->property(kDecorative).toBool(); }
 

@@ -22,6 +22,10 @@ void installAccessibility();
 void setDecorative(QWidget* control);
 bool isDecorative(const QObject* control);
 
+// Names a control by a label beside it (AT-SPI's labelled-by): the label is
+// read as the control's name and not again on its own.
+void setLabel(QWidget* control, QWidget* label);
+
 // Sets what a screen reader says of a control besides its name (empty: its
 // tool tip, if any). A change, and only a change, is announced with a
 // QAccessible::DescriptionChanged event: Qt's own setter announces every call.

@@ -116,23 +116,33 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("symbolBox");
         QTest::addColumn<QStringList>("symbolTexts"); // in the box's own order
+        QTest::addColumn<QString>("circuit");         // the page's description
+        QTest::addColumn<QString>("sign");            // the symbol's description
         QTest::newRow("OUI") << "OUI" << "Fonction OUI ou fonction YES" << "Symbole graphique"
-                             << QStringList{"OUI", "S1", "L", "L égale S1"};
+                             << QStringList{"OUI", "S1", "L", "L égale S1"}
+            << "Interrupteur S1 à contact à fermeture, en série avec la lampe" << "signe 1";
         QTest::newRow("NON") << "NON" << "Fonction NON ou fonction NOT" << "Symbole graphique"
-                             << QStringList{"NON", "S1", "L", "L égale non S1"};
+                             << QStringList{"NON", "S1", "L", "L égale non S1"}
+            << "Interrupteur S1 à contact à ouverture, en série avec la lampe" << "signe 1, négation en sortie";
         QTest::newRow("ET") << "ET" << "Fonction ET ou fonction AND" << "Symbole graphique"
-                            << QStringList{"ET", "S1", "L", "L égale S1 et S2", "S2"};
+                            << QStringList{"ET", "S1", "L", "L égale S1 et S2", "S2"}
+            << "Interrupteurs S1 et S2 à contact à fermeture, en série" << "signe &";
         QTest::newRow("OU") << "OU" << "Fonction OU ou fonction OR" << "Symbole graphique"
-                            << QStringList{"OU", "S1", "L", "L égale S1 ou S2", "S2"};
+                            << QStringList{"OU", "S1", "L", "L égale S1 ou S2", "S2"}
+            << "Interrupteurs S1 et S2 à contact à fermeture, en parallèle" << "signe ≥1";
         QTest::newRow("NAND") << "NAND" << "Fonction NON-ET  ou fonction NAND" << "Symbole graphique"
                               << QStringList{"NON-ET", "S1", "L", "L égale non (S1 et S2)", "S2",
-                                             "L égale non S1 ou non S2"};
+                                             "L égale non S1 ou non S2"}
+            << "Interrupteurs S1 et S2 à contact à ouverture, en parallèle" << "signe &, négation en sortie";
         QTest::newRow("NOR") << "NOR" << "Fonction NON-OU ou fonction NOR" << "Symbole graphique"
                              << QStringList{"NON-OU", "S1", "L", "L égale non (S1 ou S2)", "S2",
-                                            "L égale non S1 et non S2"};
+                                            "L égale non S1 et non S2"}
+            << "Interrupteurs S1 et S2 à contact à ouverture, en série" << "signe ≥1, négation en sortie";
         QTest::newRow("OUX") << "OUX" << "Fonction OUX ou fonction XOR" << "Symbole et équation"
                              << QStringList{"OUX", "S1", "L", "L égale S1 ou exclusif S2", "S2",
-                                            "L égale S1 et non S2, ou non S1 et S2"};
+                                            "L égale S1 et non S2, ou non S1 et S2"}
+            << "Interrupteurs S1 et S2 à double contact, en deux branches en parallèle : contact à fermeture de S1 "
+                                            "et à ouverture de S2, contact à ouverture de S1 et à fermeture de S2" << "signe =1";
     }
     void page()
     {
@@ -140,6 +150,8 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, symbolBox);
         QFETCH(QStringList, symbolTexts);
+        QFETCH(QString, circuit);
+        QFETCH(QString, sign);
         fixture::WorkingDir dir;
         fixture::ErrorLog errors;
         auto page = makePage(kind);
@@ -148,7 +160,7 @@ private slots:
         QStringList expected = {"button Interrupteur S1"};
         if (two)
             expected << "button Interrupteur S2";
-        expected << "image Lampe L" << "text Lampe L" << "text Source U" << "text Un programme de Tavro"
+        expected << "image Lampe L" << "text Source U" << "text Un programme de Tavro"
                  << "text " + title << "text www.tavro.example" << "button Annuler" << "grouping Table de vérité";
         const QStringList rows = two ? QStringList{"0    0", "0    1", "1    0", "1    1"} : QStringList{"0", "1"};
         expected << QString("  text ") + (two ? "S1  S2        L" : "S1        L");
@@ -165,8 +177,15 @@ private slots:
         for (const QString& text : symbolTexts)
             expected << "  text " + text;
         QCOMPARE(reading(page.get()), expected);
-        // The page itself is named by its title, as it reads.
+        // The page itself is named by its title, as it reads, and described
+        // by its circuit; the symbol by its sign.
         QCOMPARE(reader(page.get())->text(QAccessible::Name), title.simplified());
+        QCOMPARE(description(page.get()), circuit);
+        QCOMPARE(description(page->Image2), sign);
+        // The lamp is named by its label, which is not read again.
+        const auto labels = reader(page->Image1)->relations(QAccessible::Labelled);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.front().first->object()->objectName(), QStringLiteral("Label1"));
 
         // What only draws reports itself as not showing, should a reader
         // come to it another way than through its parent.
@@ -252,15 +271,15 @@ private slots:
             QVERIFY(!node->state().focusable);
             QAccessibleActionInterface* actions = node->actionInterface();
             QVERIFY(actions);
-            QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-            actions->doAction(QAccessibleActionInterface::pressAction());
+            QCOMPARE(actions->actionNames(), QStringList{"Appuyer"});
+            actions->doAction("Appuyer");
             QTRY_COMPARE(description(button), QStringLiteral("actionné"));
         }
         QCOMPARE(ET::EtatS1, 0);
         QCOMPARE(ET::EtatS2, 0);
         QCOMPARE(description(page.Image1), QStringLiteral("allumée"));
         QCOMPARE(QApplication::focusWidget(), focused);
-        reader(page.SpeedButton1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        reader(page.SpeedButton1)->actionInterface()->doAction("Appuyer");
         QTRY_COMPARE(description(page.Image1), QStringLiteral("éteinte"));
         QCOMPARE(QApplication::focusWidget(), focused);
         QVERIFY(errors.boxes.isEmpty());
@@ -370,6 +389,37 @@ private slots:
         for (plat::TEdit* edit : page->Edits)
             QCOMPARE(description(edit), kHint);
         QCOMPARE(log.take().filter("Edit"), names);
+        QVERIFY(errors.boxes.isEmpty());
+    }
+
+    // The application says what it is.
+    void application()
+    {
+        QAccessibleInterface* app = reader(qApp);
+        QCOMPARE(app->role(), QAccessible::Application);
+        QVERIFY(app->text(QAccessible::Description).startsWith("Programme d'apprentissage des sept fonctions"));
+    }
+
+    // The field that has the focus when the answers are checked takes its
+    // mark once the focus has left it, and tells the change only then.
+    void focusedField()
+    {
+        fixture::WorkingDir dir;
+        fixture::ErrorLog errors;
+        auto page = makePage("ET");
+        page->show();
+        QVERIFY(QTest::qWaitForWindowActive(page.get()));
+        EventLog log(QAccessible::DescriptionChanged);
+        fixture::typeAnswers(*page);
+        page->Edits[1]->setFocus();
+        QVERIFY(page->Edits[1]->hasFocus());
+        QTest::keyClick(page->Edits[1], Qt::Key_Return);
+        QCOMPARE(log.take(), (QStringList{"Edit1", "Edit3", "Edit4"}));
+        QCOMPARE(description(page->Edits[1]), kHint);
+        QCOMPARE(plat::pendingDescription(page->Edits[1]), QStringLiteral("à refaire"));
+        page->Edits[2]->setFocus();
+        QTRY_COMPARE(description(page->Edits[1]), QStringLiteral("à refaire"));
+        QCOMPARE(log.take(), QStringList{"Edit2"});
         QVERIFY(errors.boxes.isEmpty());
     }
 

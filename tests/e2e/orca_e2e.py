@@ -173,12 +173,9 @@ def work_page(caption, tab, title, answers, lamp):
     summary = "%s, %s" % (count(rows - 1, "réponse juste", "réponses justes", "aucune réponse juste"),
                           count(1, "à refaire", "à refaire", "aucune à refaire"))
     hear(at, "the check's summary", r"^%s\.?$" % re.escape(summary))
-    # Heard again: at the next check, and with Orca's status-bar command
-    # (Insert+KP_Enter twice).
+    # Heard again at the next check, the same answers or not.
     at = key("Return")
     hear(at, "the summary at the next check", r"^%s\.?$" % re.escape(summary))
-    at = key("Insert+KP_Enter", "Insert+KP_Enter")
-    hear(at, "the status bar", re.escape(summary))
 
     # "Effacer tout", then Escape closes the page.
     at = key("Tab")

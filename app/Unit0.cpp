@@ -1,5 +1,6 @@
 #include "app/Unit0.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "pictures/tools/Icon.h"
 
@@ -79,6 +80,7 @@ TMain::TMain(QWidget* owner) : plat::TForm(owner)
 
     Panel1 = new plat::TPanel(this, plat::clBtnFace());
     plat::place(Panel1, "Panel1", 0, kSelectorBar.height(), 0, 0);
+    Panel1->setAccessibleName(QStringLiteral("Page de la fonction"));
 
     FormCreate(this);
 
@@ -131,6 +133,11 @@ bool TMain::eventFilter(QObject* watched, QEvent* event)
     // Whoever shows or hides a page, the panel and the window follow.
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
         fit();
+    // A page closed by its cancel button is heard closing; one that another
+    // page replaces is not, the new one is heard opening.
+    if (event->type() == QEvent::HideToParent && !selecting_ && !Panel1->isVisibleTo(this))
+        plat::announce(this, QStringLiteral("Page ") + static_cast<QWidget*>(watched)->accessibleName()
+                                 + QStringLiteral(" fermée"));
     return plat::TForm::eventFilter(watched, event);
 }
 
@@ -149,11 +156,15 @@ void TMain::fit()
 
 void TMain::select(pages::TGatePage* page)
 {
+    selecting_ = true;
     for (pages::TGatePage* other : allPages())
         if (other != page)
             other->hide();
+    selecting_ = false;
     page->show();
     page->raise();
+    // The selector button keeps the focus, so the page is told on its own.
+    plat::announce(this, QStringLiteral("Page ") + page->accessibleName());
 }
 
 #define VERLANOR_SELECTOR_CLICK(kind, ...) \

@@ -33,6 +33,8 @@ protected:
 private:
     void select(pages::TGatePage* page);
     void fit();
+
+    bool selecting_ = false; // while select() hides the other pages
 };
 
 // The one main window and the page of every gate kind, set at start-up and

@@ -19,6 +19,7 @@ const GateTable& table()
         .dy = 0,
         .title = {"Label13", "Fonction ET ou fonction AND :", 45, 4, 16, true, Ink::Red},
         .circuit = &kSwitchesInSeries,
+        .circuitSpoken = "Interrupteurs S1 et S2 à contact à fermeture, en série",
         .pictures = {
             {":/pictures/no_102x167.bmp", "image1.bmp", "image2.bmp"},
             {":/pictures/no_123x165.bmp", "image1.bmp", "image2.bmp"},
@@ -33,6 +34,7 @@ const GateTable& table()
         .symbolBox = {688, 40, 209, 193},
         .symbolCaption = "Symbole graphique :",
         .symbolPicture = ":/pictures/symbol_ET.bmp",
+        .symbolSpoken = "signe &",
         .symbolTexts = {
             pinS1(),
             pinL(),

@@ -56,6 +56,15 @@ const char* const kRight = "juste";
 const char* const kRedo = "à refaire";
 const char* const kLitLampFile = "Lampe1.bmp"; // the one picture that shows the lamp lit
 
+// "3 réponses justes", "1 à refaire", "aucune réponse juste": a count of the
+// marked answers as it is spoken after a check.
+QString counted(std::size_t n, const char* one, const char* many, const char* none)
+{
+    if (n == 0)
+        return QString::fromUtf8(none);
+    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? one : many);
+}
+
 // The truth-table box: one layout for one input, one for two.
 struct TruthLayout {
     Text header;
@@ -140,6 +149,14 @@ TGatePage::TGatePage(const GateTable& table, QWidget* owner)
     ensureBuiltInPictures();
     setObjectName(QStringLiteral("Fonc_%1").arg(QLatin1String(table.kind)));
     setFixedSize(909, 580);
+    // Named by its title, as the title reads: without its colon.
+    QString name = QString::fromUtf8(table.title.text).simplified();
+    if (name.endsWith(QLatin1Char(':')))
+        name = name.chopped(1).trimmed();
+    setAccessibleName(name);
+    // What the drawing shows a sighted learner: the kind of each contact and
+    // how the switches are wired.
+    setAccessibleDescription(QString::fromUtf8(table.circuitSpoken));
     buildCircuit();
     buildTruthTable();
     buildSymbolBox();
@@ -199,8 +216,8 @@ void TGatePage::buildCircuit()
     Image1 = new plat::TImage(this);
     place(Image1, "Image1", kLampBox, dy);
     Image1->setBuiltInPicture(QStringLiteral(":/pictures/lamp.bmp"));
-    Image1->setAccessibleName(QString::fromUtf8(kLampLabel.text));
-    addText(this, kLampLabel, dy);
+    // The picture is named by the label beside it, which reads as its label.
+    plat::setLabel(Image1, addText(this, kLampLabel, dy));
     addText(this, kSourceLabel, dy);
     addText(this, kAuthorLabel, dy);
     addText(this, table_.title, dy);
@@ -265,6 +282,7 @@ void TGatePage::buildSymbolBox()
     plat::place(Image2, "Image2", 40, 24, 129, 113);
     Image2->setBuiltInPicture(QString::fromLatin1(table_.symbolPicture));
     Image2->setAccessibleName(QStringLiteral("Symbole de la fonction ") + QString::fromUtf8(table_.name));
+    Image2->setAccessibleDescription(QString::fromUtf8(table_.symbolSpoken));
 
     for (const Text& text : table_.symbolTexts) {
         plat::TLabel* label = addText(GroupBox2, text);
@@ -363,6 +381,14 @@ void TGatePage::clickSwitch(int index)
         button->setGlyph(readPicture(pictures.atRest));
         takeLampStep(table_.onRelease, other);
     }
+    // The switch's new state and the lamp's, which a sighted learner sees
+    // at a glance, are spoken however the switch was worked.
+    announceCircuit(button->accessibleName() + QLatin1Char(' ') + button->accessibleDescription());
+}
+
+void TGatePage::announceCircuit(const QString& what)
+{
+    plat::announce(this, what + QStringLiteral(", lampe ") + Image1->accessibleDescription());
 }
 
 void TGatePage::takeLampStep(const LampStep& step, const std::uint8_t* other)
@@ -381,17 +407,24 @@ void TGatePage::SpeedButton2Click(QObject*) { clickSwitch(1); }
 
 void TGatePage::BitBtn1Click(QObject*)
 {
+    std::size_t right = 0;
     for (std::size_t i = 0; i < Edits.size(); ++i) {
         plat::TEdit* edit = Edits[i];
         if (edit->text() == QString::fromLatin1(table_.expected[i])) {
             edit->setTextColour(kGreen);
             plat::describe(edit, QString::fromUtf8(kRight));
+            ++right;
         } else {
             edit->clear();
             edit->setTextColour(kFuchsia);
             plat::describe(edit, QString::fromUtf8(kRedo));
         }
     }
+    // What the colours tell a sighted learner at a glance, spoken: it is
+    // spoken again at every check, the same answers or not.
+    plat::announce(this, counted(right, "réponse juste", "réponses justes", "aucune réponse juste")
+                             + QStringLiteral(", ")
+                             + counted(Edits.size() - right, "à refaire", "à refaire", "aucune à refaire"));
 }
 
 void TGatePage::BitBtn2Click(QObject* Sender)
@@ -401,6 +434,11 @@ void TGatePage::BitBtn2Click(QObject* Sender)
     close();
 }
 
-void TGatePage::BitBtn3Click(QObject* Sender) { FormCreate(Sender); }
+void TGatePage::BitBtn3Click(QObject* Sender)
+{
+    FormCreate(Sender);
+    announceCircuit(QString::fromUtf8(SpeedButton2 ? "Table de vérité effacée, interrupteurs au repos"
+                                                   : "Table de vérité effacée, interrupteur au repos"));
+}
 
 } // namespace pages

@@ -56,6 +56,7 @@ private:
     void takeLampStep(const LampStep& step, const std::uint8_t* other);
     void showLamp(const char* fileName); // the picture and what a screen reader says of it
     void describeSwitches();             // tells each switch's state to screen readers
+    void announceCircuit(const QString& what); // speaks `what`, then the lamp's state
     QImage readPicture(const char* fileName);
 
     const GateTable& table_;

@@ -87,6 +87,7 @@ struct GateTable {
     int dy;            // how much lower than usual the page's controls lie
     Text title;
     const Circuit* circuit;
+    const char* circuitSpoken; // the contacts and their wiring, as read aloud (UTF-8)
     std::vector<SwitchPictures> pictures; // one per switch
     const char* resetLamp;
     LampStep onActuation;
@@ -98,6 +99,7 @@ struct GateTable {
     Rect symbolBox;
     const char* symbolCaption;
     const char* symbolPicture; // a Qt resource
+    const char* symbolSpoken;  // the qualifying sign and any negation, as read aloud (UTF-8)
     std::vector<Text> symbolTexts; // in stacking order, the first at the bottom
     std::vector<SpokenText> equations; // each equation line as it is read aloud
 };

@@ -18,6 +18,7 @@ const GateTable& table()
         .dy = 0,
         .title = {"Label11", "Fonction NON ou fonction NOT :", 45, 4, 16, true, Ink::Red},
         .circuit = &kSingleSwitch,
+        .circuitSpoken = "Interrupteur S1 à contact à ouverture, en série avec la lampe",
         .pictures = {
             {":/pictures/nc_123x171.bmp", "image3.bmp", "image4.bmp"},
         },
@@ -31,6 +32,7 @@ const GateTable& table()
         .symbolBox = {592, 40, 209, 193},
         .symbolCaption = "Symbole graphique :",
         .symbolPicture = ":/pictures/symbol_NON.bmp",
+        .symbolSpoken = "signe 1, négation en sortie",
         .symbolTexts = {
             {"Label8", "S1", 8, 64, 19, true, Ink::Fuchsia},
             {"Label9", "L", 176, 64, 19, true, Ink::Fuchsia},

@@ -19,6 +19,7 @@ const GateTable& table()
         .dy = 0,
         .title = {"Label13", "Fonction NON-OU ou fonction NOR :", 45, 4, 16, true, Ink::Red},
         .circuit = &kSwitchesInSeries,
+        .circuitSpoken = "Interrupteurs S1 et S2 à contact à ouverture, en série",
         .pictures = {
             {":/pictures/nc_123x171.bmp", "image3.bmp", "image4.bmp"},
             {":/pictures/nc_123x171.bmp", "image3.bmp", "image4.bmp"},
@@ -33,6 +34,7 @@ const GateTable& table()
         .symbolBox = {688, 16, 209, 217},
         .symbolCaption = "Symbole graphique :",
         .symbolPicture = ":/pictures/symbol_NOR.bmp",
+        .symbolSpoken = "signe ≥1, négation en sortie",
         .symbolTexts = {
             pinS1(),
             pinL(),

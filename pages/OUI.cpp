@@ -18,6 +18,7 @@ const GateTable& table()
         .dy = 4,
         .title = {"Label5", "Fonction OUI ou fonction YES :", 45, 4, 16, true, Ink::Red},
         .circuit = &kSingleSwitch,
+        .circuitSpoken = "Interrupteur S1 à contact à fermeture, en série avec la lampe",
         .pictures = {
             {":/pictures/no_102x167.bmp", "image1.bmp", "image2.bmp"},
         },
@@ -31,6 +32,7 @@ const GateTable& table()
         .symbolBox = {592, 44, 209, 193},
         .symbolCaption = "Symbole graphique :",
         .symbolPicture = ":/pictures/symbol_OUI.bmp",
+        .symbolSpoken = "signe 1",
         .symbolTexts = {
             {"Label8", "S1", 8, 64, 19, true, Ink::Fuchsia},
             {"Label9", "L", 176, 64, 19, true, Ink::Fuchsia},

@@ -36,6 +36,7 @@ const GateTable& table()
         .dy = 0,
         .title = {"Label13", "Fonction OUX ou fonction XOR :", 45, 4, 16, true, Ink::Red},
         .circuit = &kCircuit,
+        .circuitSpoken = "Interrupteurs S1 et S2 à double contact, en deux branches en parallèle : contact à fermeture de S1 et à ouverture de S2, contact à ouverture de S1 et à fermeture de S2",
         .pictures = {
             {":/pictures/double_s1.bmp", "image5.bmp", "image6.bmp"},
             {":/pictures/double_s2.bmp", "image7.bmp", "image8.bmp"},
@@ -50,6 +51,7 @@ const GateTable& table()
         .symbolBox = {688, 16, 209, 217},
         .symbolCaption = "Symbole et équation :",
         .symbolPicture = ":/pictures/symbol_OUX.bmp",
+        .symbolSpoken = "signe =1",
         .symbolTexts = {
             pinS1(),
             pinL(),

@@ -3,16 +3,47 @@
 #include "platform/Controls.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QVariant>
 
 namespace plat {
 
 namespace {
 
 const char* const kDecorative = "plat_decorative";
+const char* const kStatusLine = "plat_status"; // a window's status line, spoken only
+const char* const kMessage = "plat_message";   // the status line's latest message
+const char* const kText = "plat_text";
+const char* const kLabel = "plat_label";     // on a control: the label that names it
+const char* const kLabels = "plat_labels";   // on a label: it names another control
+
+QWidget* labelOf(const QObject* control)
+{
+    return qobject_cast<QWidget*>(control->property(kLabel).value<QObject*>());
+}
+
+// A hidden control is not part of what its parent holds: a screen reader that
+// met it while it was hidden would keep it as not visible once shown again,
+// since Qt tells it only that the control is showing, not that it is visible.
+bool isListed(const QObject* control)
+{
+    // A label that names a control is read as that control's name.
+    if (isDecorative(control) || control->property(kLabels).toBool())
+        return false;
+    return !control->isWidgetType() || !static_cast<const QWidget*>(control)->isHidden();
+}
+
+QObject* statusLineOf(const QObject* window)
+{
+    return window->findChild<QObject*>(QLatin1String(kStatusLine), Qt::FindDirectChildrenOnly);
+}
 
 // What every control of ours shares: a decorative control says it is not
-// showing, and a container lists only the children that are read.
+// showing, and a container lists only the children that are read and not
+// hidden.
 template <typename Base>
 class Interface : public Base {
 public:
@@ -36,13 +67,13 @@ public:
         return int(children().indexOf(const_cast<QAccessibleInterface*>(child)));
     }
 
-private:
-    QList<QAccessibleInterface*> children() const
+protected:
+    virtual QList<QAccessibleInterface*> children() const
     {
         QList<QAccessibleInterface*> kept;
         for (int i = 0; i < Base::childCount(); ++i) {
             QAccessibleInterface* child = Base::child(i);
-            if (child && !isDecorative(child->object()))
+            if (child && isListed(child->object()))
                 kept << child;
         }
         return kept;
@@ -52,7 +83,8 @@ private:
 using Widget = Interface<QAccessibleWidget>;
 
 // A form is a frame named by its title while it is a window of its own; a
-// page hosted in the main window's panel is a part of that window.
+// page hosted in the main window's panel is a part of that window. A window
+// lists its status line last.
 class FormInterface : public Widget {
 public:
     explicit FormInterface(QWidget* w) : Widget(w) {}
@@ -60,7 +92,128 @@ public:
     {
         return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
     }
+
+protected:
+    QList<QAccessibleInterface*> children() const override
+    {
+        QList<QAccessibleInterface*> list = Widget::children();
+        if (QObject* status = statusLineOf(widget()); status && widget()->isWindow())
+            list << QAccessible::queryAccessibleInterface(status);
+        return list;
+    }
 };
+
+// The status line of a window and its message: objects, not controls, so
+// that nothing shows on the screen. A screen reader speaks the message as a
+// notification of the status bar each time it is given, and reads the status
+// bar again on demand (Orca: its status-bar command).
+class StatusLineInterface : public QAccessibleObject {
+public:
+    explicit StatusLineInterface(QObject* o) : QAccessibleObject(o) {}
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        QObject* message = object()->findChild<QObject*>(QLatin1String(kMessage), Qt::FindDirectChildrenOnly);
+        return index == 0 && message ? QAccessible::queryAccessibleInterface(message) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override { return c && c == child(0) ? 0 : -1; }
+    // Named by its latest message, which the status bar's reading says.
+    QString text(QAccessible::Text t) const override
+    {
+        QAccessibleInterface* message = child(0);
+        return message ? message->text(t) : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override { return {}; }
+};
+
+class MessageInterface : public QAccessibleObject {
+public:
+    explicit MessageInterface(QObject* o) : QAccessibleObject(o) {}
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? object()->property(kText).toString() : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+};
+
+// A picture named by the label beside it: labelled by it, as AT-SPI's
+// labelled-by relation says, and not read a second time as a text of its own.
+class ImageInterface : public Widget {
+public:
+    explicit ImageInterface(QWidget* w) : Widget(w, QAccessible::Graphic) {}
+    QString text(QAccessible::Text t) const override
+    {
+        QWidget* label = labelOf(widget());
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && label)
+            return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        return Widget::text(t);
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto list = Widget::relations(match);
+        if (QWidget* label = labelOf(widget()); label && (match & QAccessible::Labelled))
+            list.append({QAccessible::queryAccessibleInterface(label), QAccessible::Labelled});
+        return list;
+    }
+};
+
+// A switch is a button that never takes the focus; a screen reader works it
+// by its one action, named in French.
+class SwitchInterface : public Widget {
+public:
+    explicit SwitchInterface(QWidget* w) : Widget(w, QAccessible::PushButton) {}
+    QStringList actionNames() const override { return {kPress()}; }
+    QString localizedActionDescription(const QString& name) const override
+    {
+        return name == kPress() ? QStringLiteral("Appuie sur l'interrupteur") : QString();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == kPress())
+            static_cast<QAbstractButton*>(widget())->click();
+    }
+    static QString kPress() { return QStringLiteral("Appuyer"); }
+};
+
+// The application says what it is rather than where its file lies.
+class ApplicationInterface : public QAccessibleApplication {
+public:
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return QStringLiteral("Programme d'apprentissage des sept fonctions logiques de base : OUI, NON, ET, "
+                                  "OU, NON-ET, NON-OU et OUX");
+        return QAccessibleApplication::text(t);
+    }
+};
+
+// A title such as "Fonction ET ou fonction AND :" or a caption such as "Table
+// de vérité :" introduces what follows it; it is read without its colon.
+QString withoutColon(QString text)
+{
+    text = text.trimmed();
+    if (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text.trimmed();
+}
 
 // A line of text reads as its text, without the spaces that place it.
 class LabelInterface : public Widget {
@@ -69,13 +222,11 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<const TLabel*>(widget())->text().trimmed();
+            return withoutColon(static_cast<const TLabel*>(widget())->text());
         return Widget::text(t);
     }
 };
 
-// A caption such as "Table de vérité :" introduces the box's contents; the
-// box is named without its closing colon.
 class GroupBoxInterface : public Widget {
 public:
     explicit GroupBoxInterface(QWidget* w) : Widget(w, QAccessible::Grouping) {}
@@ -83,31 +234,45 @@ public:
     {
         if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
             return Widget::text(t);
-        QString caption = static_cast<const TGroupBox*>(widget())->caption().trimmed();
-        if (caption.endsWith(QLatin1Char(':')))
-            caption.chop(1);
-        return caption.trimmed();
+        return withoutColon(static_cast<const TGroupBox*>(widget())->caption());
     }
 };
 
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
-    if (!object || !object->isWidgetType())
+    if (!object)
         return nullptr;
+    if (!object->isWidgetType()) {
+        if (object == QCoreApplication::instance())
+            return new ApplicationInterface;
+        if (object->objectName() == QLatin1String(kStatusLine))
+            return new StatusLineInterface(object);
+        if (object->objectName() == QLatin1String(kMessage))
+            return new MessageInterface(object);
+        return nullptr;
+    }
     auto* w = static_cast<QWidget*>(object);
     if (className == QLatin1String(TLabel::staticMetaObject.className()))
         return new LabelInterface(w);
     if (className == QLatin1String(TImage::staticMetaObject.className()))
-        return new Widget(w, QAccessible::Graphic); // named and described by its page
+        return new ImageInterface(w); // named and described by its page
+    if (className == QLatin1String(TSpeedButton::staticMetaObject.className()))
+        return new SwitchInterface(w);
     if (className == QLatin1String(TGroupBox::staticMetaObject.className()))
         return new GroupBoxInterface(w);
     if (className == QLatin1String(TForm::staticMetaObject.className()))
         return new FormInterface(w);
     if (className == QLatin1String(TPanel::staticMetaObject.className()))
         return new Widget(w);
-    // The buttons, the speed buttons and the entry fields are Qt's own
+    // The buttons and the entry fields are Qt's own
     // buttons and line edits underneath, and Qt's interfaces serve them.
     return nullptr;
+}
+
+void notify(QObject* object, QAccessible::Event type)
+{
+    QAccessibleEvent event(object, type);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace
@@ -120,12 +285,103 @@ void installAccessibility()
 
 void setDecorative(QWidget* control) { control->setProperty(kDecorative, true); }
 
+void setLabel(QWidget* control, QWidget* label)
+{
+    control->setProperty(kLabel, QVariant::fromValue(static_cast<QObject*>(label)));
+    label->setProperty(kLabels, true);
+}
+
 bool isDecorative(const QObject* control) { return control && control->property(kDecorative).toBool(); }
+
+namespace {
+
+const char* const kPending = "plat_pending_description";
+
+// Qt's bridge tells a description's change with the control itself where the
+// new text belongs, and Orca, which speaks the change of the control that
+// has the focus, fails on it. So the focused control takes its new
+// description once the focus has left it: after its focus-out, once the
+// control that takes the focus has been told.
+class DeferredDescription : public QObject {
+public:
+    static DeferredDescription& instance()
+    {
+        static DeferredDescription deferred;
+        return deferred;
+    }
+    static QEvent::Type applyEvent()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            QCoreApplication::postEvent(watched, new QEvent(applyEvent()));
+        else if (event->type() == applyEvent()) {
+            auto* control = static_cast<QWidget*>(watched);
+            control->removeEventFilter(this);
+            const QVariant pending = control->property(kPending);
+            control->setProperty(kPending, QVariant());
+            if (pending.isValid() && control->accessibleDescription() != pending.toString())
+                control->setAccessibleDescription(pending.toString());
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 void describe(QWidget* control, const QString& description)
 {
+    if (control->hasFocus() && QAccessible::isActive()) {
+        control->setProperty(kPending, description);
+        control->removeEventFilter(&DeferredDescription::instance());
+        control->installEventFilter(&DeferredDescription::instance());
+        return;
+    }
+    control->setProperty(kPending, QVariant());
     if (control->accessibleDescription() != description)
         control->setAccessibleDescription(description);
+}
+
+QString pendingDescription(const QWidget* control)
+{
+    const QVariant pending = control->property(kPending);
+    return pending.isValid() ? pending.toString() : control->accessibleDescription();
+}
+
+void announce(QWidget* from, const QString& text)
+{
+    QWidget* window = from->window();
+    QObject* status = statusLineOf(window);
+    QObject* message = nullptr;
+    if (!status) {
+        status = new QObject(window);
+        status->setObjectName(QLatin1String(kStatusLine));
+        message = new QObject(status);
+        message->setObjectName(QLatin1String(kMessage));
+        notify(status, QAccessible::ObjectCreated);
+    } else {
+        message = status->findChild<QObject*>(QLatin1String(kMessage), Qt::FindDirectChildrenOnly);
+    }
+    message->setProperty(kText, text);
+    // The new name first, for a reader that keeps the old one; then the
+    // message shows, which a screen reader speaks, the same text again too.
+    notify(status, QAccessible::NameChanged);
+    notify(message, QAccessible::NameChanged);
+    notify(message, QAccessible::ObjectShow);
+}
+
+QString lastAnnouncement(const QWidget* window)
+{
+    const QObject* status = statusLineOf(window);
+    const QObject* message =
+        status ? status->findChild<QObject*>(QLatin1String(kMessage), Qt::FindDirectChildrenOnly) : nullptr;
+    return message ? message->property(kText).toString() : QString();
 }
 
 } // namespace plat

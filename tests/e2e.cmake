@@ -8,3 +8,8 @@ set_tests_properties(e2e_xvfb PROPERTIES TIMEOUT 120)
 add_test(NAME e2e_atspi
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/run_atspi.sh $<TARGET_FILE:verlanor> ${PROJECT_SOURCE_DIR})
 set_tests_properties(e2e_atspi PROPERTIES TIMEOUT 120)
+# Works every page with the keyboard under the real Orca, in a private Xvfb,
+# D-Bus session and PID namespace, listening to what Orca speaks.
+add_test(NAME e2e_orca
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/run_orca.sh $<TARGET_FILE:verlanor> ${PROJECT_SOURCE_DIR})
+set_tests_properties(e2e_orca PROPERTIES TIMEOUT 240)

@@ -116,23 +116,33 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("symbolBox");
         QTest::addColumn<QStringList>("symbolTexts"); // in the box's own order
-        QTest::newRow("OUI") << "OUI" << "Fonction OUI ou fonction YES :" << "Symbole graphique"
-                             << QStringList{"OUI", "S1", "L", "L égale S1"};
-        QTest::newRow("NON") << "NON" << "Fonction NON ou fonction NOT :" << "Symbole graphique"
-                             << QStringList{"NON", "S1", "L", "L égale non S1"};
-        QTest::newRow("ET") << "ET" << "Fonction ET ou fonction AND :" << "Symbole graphique"
-                            << QStringList{"ET", "S1", "L", "L égale S1 et S2", "S2"};
-        QTest::newRow("OU") << "OU" << "Fonction OU ou fonction OR :" << "Symbole graphique"
-                            << QStringList{"OU", "S1", "L", "L égale S1 ou S2", "S2"};
-        QTest::newRow("NAND") << "NAND" << "Fonction NON-ET  ou fonction NAND :" << "Symbole graphique"
+        QTest::addColumn<QString>("circuit");         // the page's description
+        QTest::addColumn<QString>("sign");            // the symbol's description
+        QTest::newRow("OUI") << "OUI" << "Fonction OUI ou fonction YES" << "Symbole graphique"
+                             << QStringList{"OUI", "S1", "L", "L égale S1"}
+            << "Interrupteur S1 à contact à fermeture, en série avec la lampe" << "signe 1";
+        QTest::newRow("NON") << "NON" << "Fonction NON ou fonction NOT" << "Symbole graphique"
+                             << QStringList{"NON", "S1", "L", "L égale non S1"}
+            << "Interrupteur S1 à contact à ouverture, en série avec la lampe" << "signe 1, négation en sortie";
+        QTest::newRow("ET") << "ET" << "Fonction ET ou fonction AND" << "Symbole graphique"
+                            << QStringList{"ET", "S1", "L", "L égale S1 et S2", "S2"}
+            << "Interrupteurs S1 et S2 à contact à fermeture, en série" << "signe &";
+        QTest::newRow("OU") << "OU" << "Fonction OU ou fonction OR" << "Symbole graphique"
+                            << QStringList{"OU", "S1", "L", "L égale S1 ou S2", "S2"}
+            << "Interrupteurs S1 et S2 à contact à fermeture, en parallèle" << "signe ≥1";
+        QTest::newRow("NAND") << "NAND" << "Fonction NON-ET  ou fonction NAND" << "Symbole graphique"
                               << QStringList{"NON-ET", "S1", "L", "L égale non (S1 et S2)", "S2",
-                                             "L égale non S1 ou non S2"};
-        QTest::newRow("NOR") << "NOR" << "Fonction NON-OU ou fonction NOR :" << "Symbole graphique"
+                                             "L égale non S1 ou non S2"}
+            << "Interrupteurs S1 et S2 à contact à ouverture, en parallèle" << "signe &, négation en sortie";
+        QTest::newRow("NOR") << "NOR" << "Fonction NON-OU ou fonction NOR" << "Symbole graphique"
                              << QStringList{"NON-OU", "S1", "L", "L égale non (S1 ou S2)", "S2",
-                                            "L égale non S1 et non S2"};
-        QTest::newRow("OUX") << "OUX" << "Fonction OUX ou fonction XOR :" << "Symbole et équation"
+                                            "L égale non S1 et non S2"}
+            << "Interrupteurs S1 et S2 à contact à ouverture, en série" << "signe ≥1, négation en sortie";
+        QTest::newRow("OUX") << "OUX" << "Fonction OUX ou fonction XOR" << "Symbole et équation"
                              << QStringList{"OUX", "S1", "L", "L égale S1 ou exclusif S2", "S2",
-                                            "L égale S1 et non S2, ou non S1 et S2"};
+                                            "L égale S1 et non S2, ou non S1 et S2"}
+            << "Interrupteurs S1 et S2 à double contact, en deux branches en parallèle : contact à fermeture de S1 "
+                                            "et à ouverture de S2, contact à ouverture de S1 et à fermeture de S2" << "signe =1";
     }
     void page()
     {
@@ -140,6 +150,8 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, symbolBox);
         QFETCH(QStringList, symbolTexts);
+        QFETCH(QString, circuit);
+        QFETCH(QString, sign);
         fixture::WorkingDir dir;
         fixture::ErrorLog errors;
         auto page = makePage(kind);
@@ -148,7 +160,7 @@ private slots:
         QStringList expected = {"button Interrupteur S1"};
         if (two)
             expected << "button Interrupteur S2";
-        expected << "image Lampe L" << "text Lampe L" << "text Source U" << "text Un programme de Tavro"
+        expected << "image Lampe L" << "text Source U" << "text Un programme de Tavro"
                  << "text " + title << "text www.tavro.example" << "button Annuler" << "grouping Table de vérité";
         const QStringList rows = two ? QStringList{"0    0", "0    1", "1    0", "1    1"} : QStringList{"0", "1"};
         expected << QString("  text ") + (two ? "S1  S2        L" : "S1        L");
@@ -165,6 +177,15 @@ private slots:
         for (const QString& text : symbolTexts)
             expected << "  text " + text;
         QCOMPARE(reading(page.get()), expected);
+        // The page itself is named by its title, as it reads, and described
+        // by its circuit; the symbol by its sign.
+        QCOMPARE(reader(page.get())->text(QAccessible::Name), title.simplified());
+        QCOMPARE(description(page.get()), circuit);
+        QCOMPARE(description(page->Image2), sign);
+        // The lamp is named by its label, which is not read again.
+        const auto labels = reader(page->Image1)->relations(QAccessible::Labelled);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.front().first->object()->objectName(), QStringLiteral("Label1"));
 
         // What only draws reports itself as not showing, should a reader
         // come to it another way than through its parent.
@@ -250,15 +271,15 @@ private slots:
             QVERIFY(!node->state().focusable);
             QAccessibleActionInterface* actions = node->actionInterface();
             QVERIFY(actions);
-            QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-            actions->doAction(QAccessibleActionInterface::pressAction());
+            QCOMPARE(actions->actionNames(), QStringList{"Appuyer"});
+            actions->doAction("Appuyer");
             QTRY_COMPARE(description(button), QStringLiteral("actionné"));
         }
         QCOMPARE(ET::EtatS1, 0);
         QCOMPARE(ET::EtatS2, 0);
         QCOMPARE(description(page.Image1), QStringLiteral("allumée"));
         QCOMPARE(QApplication::focusWidget(), focused);
-        reader(page.SpeedButton1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        reader(page.SpeedButton1)->actionInterface()->doAction("Appuyer");
         QTRY_COMPARE(description(page.Image1), QStringLiteral("éteinte"));
         QCOMPARE(QApplication::focusWidget(), focused);
         QVERIFY(errors.boxes.isEmpty());
@@ -372,9 +393,40 @@ private slots:
         QVERIFY(errors.boxes.isEmpty());
     }
 
+    // The application says what it is.
+    void application()
+    {
+        QAccessibleInterface* app = reader(qApp);
+        QCOMPARE(app->role(), QAccessible::Application);
+        QVERIFY(app->text(QAccessible::Description).startsWith("Programme d'apprentissage des sept fonctions"));
+    }
+
+    // The field that has the focus when the answers are checked takes its
+    // mark once the focus has left it, and tells the change only then.
+    void focusedField()
+    {
+        fixture::WorkingDir dir;
+        fixture::ErrorLog errors;
+        auto page = makePage("ET");
+        page->show();
+        QVERIFY(QTest::qWaitForWindowActive(page.get()));
+        EventLog log(QAccessible::DescriptionChanged);
+        fixture::typeAnswers(*page);
+        page->Edits[1]->setFocus();
+        QVERIFY(page->Edits[1]->hasFocus());
+        QTest::keyClick(page->Edits[1], Qt::Key_Return);
+        QCOMPARE(log.take(), (QStringList{"Edit1", "Edit3", "Edit4"}));
+        QCOMPARE(description(page->Edits[1]), kHint);
+        QCOMPARE(plat::pendingDescription(page->Edits[1]), QStringLiteral("à refaire"));
+        page->Edits[2]->setFocus();
+        QTRY_COMPARE(description(page->Edits[1]), QStringLiteral("à refaire"));
+        QCOMPARE(log.take(), QStringList{"Edit2"});
+        QVERIFY(errors.boxes.isEmpty());
+    }
+
     // The main window is a frame named by its title; its selector bar is a
-    // grouping of buttons named by their captions; of the pages only the one
-    // shown is showing.
+    // grouping of buttons named by their captions; its content panel holds
+    // the page shown and no other, and is not there while no page is shown.
     void mainWindow()
     {
         fixture::WorkingDir dir;
@@ -387,16 +439,116 @@ private slots:
         const QStringList bar = {"grouping Fonctions disponibles", "  button OUI", "  button NON", "  button ET",
                                  "  button OU", "  button NON-ET", "  button NON-OU", "  button OUX",
                                  "  button Quitter"};
-        QCOMPARE(reading(&main.window).mid(0, bar.size()), bar);
+        QCOMPARE(reading(&main.window), bar);
 
-        main.window.NAND->click();
-        for (pages::TGatePage* page : allPages()) {
-            const bool shown = page == Fonc_NAND;
-            QCOMPARE(!reader(page)->state().invisible, shown);
-            QCOMPARE(!reader(page->SpeedButton1)->state().invisible, shown);
-            QCOMPARE(!reader(page->Edits.back())->state().invisible, shown);
-            QCOMPARE(reader(page)->parent()->object(), main.window.Panel1);
+        QAccessibleInterface* panel = reader(main.window.Panel1);
+        for (auto [button, shown] : {std::pair<QAbstractButton*, pages::TGatePage*>{main.window.NAND, Fonc_NAND},
+                                     {main.window.OUI, Fonc_OUI}}) {
+            button->click();
+            QCOMPARE(window->indexOfChild(panel), 1);
+            QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Page de la fonction"));
+            QCOMPARE(panel->childCount(), 1);
+            QCOMPARE(panel->child(0)->object(), shown);
+            for (pages::TGatePage* page : allPages()) {
+                QCOMPARE(!reader(page)->state().invisible, page == shown);
+                QCOMPARE(!reader(page->SpeedButton1)->state().invisible, page == shown);
+                QCOMPARE(reader(page)->parent()->object(), main.window.Panel1);
+            }
         }
+        QTest::keyClick(&main.window, Qt::Key_Escape);
+        QCOMPARE(window->indexOfChild(panel), -1);
+        QVERIFY(errors.boxes.isEmpty());
+    }
+
+    // What happens away from the keyboard focus is spoken, and nothing new
+    // shows: each action gives one message on the window's status line,
+    // which a screen reader speaks as a notification of its status bar.
+    void announced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("actions"); // '1', '2' switches; 'a' type answers; 'v' check; 'e' Effacer tout
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("ET S1") << "ET" << "1" << QStringList{"Interrupteur S1 actionné, lampe éteinte"};
+        QTest::newRow("ET S1 S2 S1") << "ET" << "121"
+                                     << QStringList{"Interrupteur S1 actionné, lampe éteinte",
+                                                    "Interrupteur S2 actionné, lampe allumée",
+                                                    "Interrupteur S1 au repos, lampe éteinte"};
+        QTest::newRow("NON S1") << "NON" << "1" << QStringList{"Interrupteur S1 actionné, lampe éteinte"};
+        QTest::newRow("OUX S1 S2") << "OUX" << "12"
+                                   << QStringList{"Interrupteur S1 actionné, lampe allumée",
+                                                  "Interrupteur S2 actionné, lampe éteinte"};
+        QTest::newRow("ET check empty") << "ET" << "v" << QStringList{"aucune réponse juste, 4 à refaire"};
+        QTest::newRow("OU check twice") << "OU" << "avv"
+                                        << QStringList{"2 réponses justes, 2 à refaire",
+                                                       "2 réponses justes, 2 à refaire"};
+        QTest::newRow("OUI check") << "OUI" << "av" << QStringList{"1 réponse juste, 1 à refaire"};
+        QTest::newRow("NAND all right") << "NAND" << "rv" << QStringList{"4 réponses justes, aucune à refaire"};
+        QTest::newRow("NOR S1, clear") << "NOR" << "1e"
+                                       << QStringList{"Interrupteur S1 actionné, lampe éteinte",
+                                                      "Table de vérité effacée, interrupteurs au repos, lampe allumée"};
+        QTest::newRow("OUI S1, clear") << "OUI" << "1e"
+                                       << QStringList{"Interrupteur S1 actionné, lampe allumée",
+                                                      "Table de vérité effacée, interrupteur au repos, lampe éteinte"};
+    }
+    void announced()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, actions);
+        QFETCH(QStringList, said);
+        fixture::WorkingDir dir;
+        fixture::ErrorLog errors;
+        auto page = makePage(kind);
+        page->show();
+        EventLog log(QAccessible::ObjectShow);
+        QStringList heard;
+        for (QChar a : actions) {
+            if (a == '1' || a == '2')
+                click(*page, a);
+            else if (a == 'a')
+                fixture::typeAnswers(*page);
+            else if (a == 'r')
+                for (std::size_t i = 0; i < page->Edits.size(); ++i)
+                    page->Edits[i]->setText(QString::fromLatin1(page->table().expected[i]));
+            else if (a == 'v')
+                QTest::keyClick(page->Edits.front(), Qt::Key_Return);
+            else if (a == 'e')
+                page->BitBtn3->click();
+            if (log.take().contains("plat_message"))
+                heard << plat::lastAnnouncement(page.get());
+        }
+        QCOMPARE(heard, said);
+        QAccessibleInterface* status = reader(page.get())->child(reader(page.get())->childCount() - 1);
+        QCOMPARE(status->role(), QAccessible::StatusBar);
+        QCOMPARE(status->child(0)->role(), QAccessible::Notification);
+        QCOMPARE(status->child(0)->text(QAccessible::Name), said.last());
+        QVERIFY(status->rect().isEmpty());
+        QVERIFY(errors.boxes.isEmpty());
+    }
+
+    // A page chosen is heard by its title, a page closed is heard closing;
+    // a page that another replaces is not heard closing.
+    void pagesAnnounced()
+    {
+        fixture::WorkingDir dir;
+        fixture::ErrorLog errors;
+        fixture::MainWindow main;
+        QVERIFY(main.active);
+        EventLog log(QAccessible::ObjectShow);
+        QStringList heard;
+        auto act = [&](auto&& action) {
+            action();
+            for (const QString& name : log.take())
+                if (name == "plat_message")
+                    heard << plat::lastAnnouncement(&main.window);
+        };
+        act([&] { main.window.ET->click(); });
+        act([&] { main.window.NAND->click(); });
+        act([&] { QTest::keyClick(&main.window, Qt::Key_Escape); });
+        act([&] { main.window.OUI->click(); });
+        act([&] { Fonc_OUI->BitBtn2->click(); });
+        QCOMPARE(heard, (QStringList{"Page Fonction ET ou fonction AND", "Page Fonction NON-ET ou fonction NAND",
+                                     "Page Fonction NON-ET ou fonction NAND fermée",
+                                     "Page Fonction OUI ou fonction YES", "Page Fonction OUI ou fonction YES fermée"}));
         QVERIFY(errors.boxes.isEmpty());
     }
 };

@@ -212,13 +212,17 @@ def run(exe, workdir):
     begin()
     click(fields[0])
     subprocess.run(["xdotool", "key", "0", "Tab", "0", "Tab", "1", "Tab", "1", "Return"], check=True)
-    for field, said in zip(fields, ["juste", "juste", "à refaire", "juste"]):
+    for field, said in zip(fields[:3], ["juste", "juste", "à refaire"]):
         says(field, said, field.name)
+    # The field that has the focus takes its mark once the focus leaves it.
+    says(fields[3], HINT, fields[3].name + " while focused")
+    subprocess.run(["xdotool", "key", "Tab"], check=True)
+    says(fields[3], "juste", fields[3].name)
     click(find(frame, "Effacer tout", pyatspi.ROLE_PUSH_BUTTON))
     for field in fields:
         says(field, HINT, field.name)
     says(s2, "au repos", "S2 after the reset")
-    ok("marked: juste, juste, à refaire, juste; Effacer tout brings the hints back")
+    ok("marked: juste, juste, à refaire, juste once the focus left it; Effacer tout brings the hints back")
 
     # --- Quitter by mouse
     begin()

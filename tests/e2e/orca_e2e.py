@@ -1,0 +1,272 @@
+"""End-to-end test with the real screen reader: Orca reads the real program
+and a learner works every page with the keyboard alone, as a blind learner
+does, while this script listens to what Orca speaks.
+
+    orca_e2e.py <path-to-verlanor> <working-dir> <log-dir>
+
+Run by run_orca.sh inside a private D-Bus session, with DISPLAY set to a
+private X server and HOME and the XDG folders private. Orca writes its debug
+log, whose SPEECH OUTPUT lines are what it speaks, to a pseudo-terminal: a
+file on a terminal is written line by line, any other one only when Orca's
+buffer fills. Each step waits for what Orca says, never for a fixed time.
+Prints what was heard on each page and, last, the count of steps passed and
+failed.
+"""
+
+import os
+import pty
+import re
+import subprocess
+import sys
+import threading
+import time
+
+TITLE = "Verlanor - Un programme de Tavro V1.1"
+
+# Each page: its selector button's caption, its place in the selector bar's
+# tab order, its title as heard, its row answers, and the lamp once S1 alone
+# is actuated.
+PAGES = [
+    ("OUI", 0, "Fonction OUI ou fonction YES", "01", "allumée"),
+    ("NON", 1, "Fonction NON ou fonction NOT", "10", "éteinte"),
+    ("ET", 2, "Fonction ET ou fonction AND", "0001", "éteinte"),
+    ("OU", 3, "Fonction OU ou fonction OR", "0111", "allumée"),
+    ("NON-ET", 6, "Fonction NON-ET ou fonction NAND", "1110", "allumée"),
+    ("NON-OU", 7, "Fonction NON-OU ou fonction NOR", "1000", "éteinte"),
+    ("OUX", 4, "Fonction OUX ou fonction XOR", "0110", "allumée"),
+]
+BUTTONS = 8  # selector buttons before the page in the tab order
+
+# What Orca logs when it cannot speak what it was given. (It logs a trace
+# of its failed braille connection too: there is no braille display.)
+ORCA_ERRORS = re.compile(r"bad content sent to speak|IndexError")
+
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'[\[{]")
+
+lines = []  # the debug log as it comes
+lock = threading.Lock()
+passed = 0
+step = 0
+program = None
+orca = None
+
+
+class Failure(Exception):
+    pass
+
+
+def note(text):
+    print("e2e_orca: " + text, flush=True)
+
+
+def reader(master):
+    pending = b""
+    while True:
+        try:
+            data = os.read(master, 65536)
+        except OSError:
+            return
+        if not data:
+            return
+        pending += data
+        *done, pending = pending.split(b"\n")
+        with lock:
+            lines.extend(line.decode("utf-8", "replace").rstrip("\r") for line in done)
+
+
+def mark():
+    with lock:
+        return len(lines)
+
+
+def spoken_since(start):
+    with lock:
+        found = [SPOKEN.search(line) for line in lines[start:]]
+    return [m.group(1) for m in found if m]
+
+
+def alive():
+    for name, process in (("verlanor", program), ("orca", orca)):
+        if process is not None and process.poll() is not None:
+            raise Failure("%s ended (status %d)" % (name, process.returncode))
+
+
+def hear(start, what, pattern, seconds=30):
+    """Waits until Orca has spoken, since `start`, something matching
+    `pattern`; returns that utterance."""
+    wanted = re.compile(pattern)
+    deadline = time.monotonic() + seconds
+    while True:
+        for said in spoken_since(start):
+            if wanted.search(said):
+                return said
+        alive()
+        if time.monotonic() > deadline:
+            raise Failure("waited %d s in vain for Orca to say %s; it said %r"
+                          % (seconds, what, spoken_since(start)[-8:]))
+        time.sleep(0.05)
+
+
+def key(*keys):
+    """Keys pressed as a learner presses them: to the focused window."""
+    start = mark()
+    subprocess.run(["xdotool", "key", "--delay", "60"] + list(keys), check=True)
+    return start
+
+
+def begin():
+    global step
+    step += 1
+
+
+def ok(text):
+    global passed
+    passed += 1
+    note("step %d ok: %s" % (step, text))
+
+
+def count(n, one, many, none):
+    return none if n == 0 else "%d %s" % (n, one if n == 1 else many)
+
+
+def work_page(caption, tab, title, answers, lamp):
+    start = mark()
+    # From "OUI", which has the focus whenever no page is shown.
+    if tab:
+        key(*["Tab"] * tab)
+        hear(start, "the %s button" % caption, r"^%s bouton" % re.escape(caption))
+    at = key("space")
+    hear(at, "the page chosen", r"^Page %s\.?$" % re.escape(title))
+
+    # Flat review, line by line from the selector bar, to the title and S1.
+    at = key("KP_Up")
+    hear(at, "the selector bar's line", r"^OUI NON ET OU")
+    seen = []
+    for _ in range(6):
+        at = key("KP_Page_Up")
+        said = hear(at, "a line of the page", r".")
+        seen.append(said)
+        if said.startswith("Interrupteur S1"):  # the line of both switches, where they stand side by side
+            break
+    else:
+        raise Failure("flat review did not reach S1 on %s: %r" % (caption, seen))
+    if title not in [" ".join(line.split()) for line in seen]:
+        raise Failure("flat review did not read the title %r on %s: %r" % (title, caption, seen))
+    # The pointer to the switch, then the click, both Orca's commands.
+    key("Insert+KP_Divide")
+    at = key("KP_Divide")
+    hear(at, "the switch and the lamp", r"^Interrupteur S1 actionné, lampe %s\.?$" % lamp)
+    key("KP_Subtract")  # leaves flat review
+
+    # The truth table by Tab, one answer wrong, checked with Enter.
+    at = key(*["Tab"] * (BUTTONS - 1 - tab + 2))
+    hear(at, "the first field", r"^L pour S1 = 0")
+    wrong = answers[:-1] + ("1" if answers[-1] == "0" else "0")
+    typed = []
+    for i, digit in enumerate(wrong):
+        typed.append(digit)
+        if i < len(wrong) - 1:
+            typed.append("Tab")
+    key(*typed)
+    at = key("Return")
+    rows = len(answers)
+    summary = "%s, %s" % (count(rows - 1, "réponse juste", "réponses justes", "aucune réponse juste"),
+                          count(1, "à refaire", "à refaire", "aucune à refaire"))
+    hear(at, "the check's summary", r"^%s\.?$" % re.escape(summary))
+    # Heard again at the next check, the same answers or not.
+    at = key("Return")
+    hear(at, "the summary at the next check", r"^%s\.?$" % re.escape(summary))
+
+    # "Effacer tout", then Escape closes the page.
+    at = key("Tab")
+    hear(at, "Vérification", r"^Vérification bouton")
+    at = key("Tab")
+    hear(at, "Effacer tout", r"^Effacer tout bouton")
+    at = key("space")
+    switches = "interrupteur" if rows == 2 else "interrupteurs"
+    hear(at, "the table cleared", r"^Table de vérité effacée, %s au repos" % switches)
+    at = key("Escape")
+    hear(at, "the page closed", r"^Page %s fermée" % re.escape(title))
+    hear(at, "the focus back on OUI", r"^OUI bouton")
+    with lock:
+        errors = [line for line in lines[start:] if ORCA_ERRORS.search(line)]
+    if errors:
+        raise Failure("Orca failed on the %s page: %s" % (caption, errors[0]))
+    return spoken_since(start)
+
+
+def run(exe, workdir, logdir):
+    global program, orca
+    master, slave = pty.openpty()
+    import tty
+    tty.setraw(slave)
+    threading.Thread(target=reader, args=(master,), daemon=True).start()
+
+    begin()
+    orca = subprocess.Popen(["orca", "--debug-file=" + os.ttyname(slave)],
+                            stdout=open(os.path.join(logdir, "orca.log"), "wb"), stderr=subprocess.STDOUT)
+    hear(0, "that it started", r"^Lecteur d’écran activé", seconds=60)
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    env.pop("QT_QPA_PLATFORM", None)
+    program = subprocess.Popen([exe], cwd=workdir, env=env,
+                               stdout=open(os.path.join(logdir, "app.log"), "wb"), stderr=subprocess.STDOUT)
+    deadline = time.monotonic() + 30
+    window = None
+    while not window:
+        alive()
+        if time.monotonic() > deadline:
+            raise Failure("no window titled %r within 30 s" % TITLE)
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(TITLE)],
+                               capture_output=True, text=True).stdout.split()
+        window = found[0] if found else None
+        time.sleep(0.1)
+    start = mark()
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    hear(start, "the window", r"^%s cadre" % re.escape(TITLE))
+    hear(start, "the focus on OUI", r"^OUI bouton")
+    ok("Orca reads verlanor: %r, OUI focused" % TITLE)
+
+    for page in PAGES:
+        begin()
+        heard = work_page(*page)
+        ok("%s: opened, reviewed, S1 clicked, checked, cleared, closed" % page[0])
+        for said in heard:
+            note("    heard: %s" % said)
+
+    begin()
+    at = key("Tab", "Tab", "Tab", "Tab", "Tab")
+    hear(at, "Quitter", r"^Quitter bouton")
+    key("space")
+    try:
+        status = program.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        raise Failure("verlanor still runs 10 s after \"Quitter\"")
+    if status != 0:
+        raise Failure("verlanor exited with status %d" % status)
+    ok("\"Quitter\" ends verlanor with status 0")
+    with lock:
+        log = "\n".join(lines)
+    open(os.path.join(logdir, "orca.debug"), "w").write(log)
+
+
+def main():
+    exe, workdir, logdir = sys.argv[1:4]
+    failed = 0
+    try:
+        run(exe, workdir, logdir)
+    except (Failure, OSError, subprocess.CalledProcessError) as error:
+        failed = 1
+        note("step %d FAILED: %s" % (step, error))
+        with lock:
+            open(os.path.join(logdir, "orca.debug"), "w").write("\n".join(lines))
+    finally:
+        for process in (program, orca):
+            if process is not None and process.poll() is None:
+                process.kill()
+                process.wait()
+    note("%d passed, %d failed" % (passed, failed))
+    return failed
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# End-to-end test with the real Orca: a private Xvfb server, a private D-Bus
+# session (in which the AT-SPI bus starts on demand), a private HOME and XDG
+# folders, a French locale and speech through speech-dispatcher and
+# espeak-ng to ALSA's null device; orca_e2e.py starts Orca and the real
+# program there and works every page with the keyboard, listening to Orca.
+#   run_orca.sh <path-to-verlanor> <source-dir>
+# Orca refuses to start while another Orca of the same user runs, and its
+# --replace kills every Orca of that user, so the whole run lives in a PID
+# namespace of its own (unshare, from util-linux): Orca sees only itself, and
+# whatever the run started ends with it. Needs xvfb, xdotool, dbus-daemon,
+# at-spi2-core, orca, speech-dispatcher, speech-dispatcher-espeak-ng,
+# espeak-ng and locales. On a failure the logs are kept and named.
+set -uo pipefail
+
+exe=${1:?usage: run_orca.sh <path-to-verlanor> <source-dir>}
+src=${2:?usage: run_orca.sh <path-to-verlanor> <source-dir>}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+python=/usr/bin/python3 # Debian's, which Orca and pyatspi run on
+
+note() { echo "e2e_orca: $*"; }
+fail() { note "FAILED: $*"; note "0 passed, 1 failed"; exit 1; }
+
+if [ -z "${VERLANOR_ORCA_NAMESPACE:-}" ]; then
+    for tool in Xvfb:xvfb xdotool:xdotool dbus-run-session:dbus-daemon orca:orca \
+                speech-dispatcher:speech-dispatcher localedef:libc-bin unshare:util-linux; do
+        command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is not installed (Debian package ${tool#*:})"
+    done
+    [ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ] || fail "no espeak-ng voice (Debian package speech-dispatcher-espeak-ng)"
+    [ -f /usr/share/i18n/locales/fr_FR ] || fail "no French locale source (Debian package locales)"
+    [ -x "$exe" ] || fail "no program at $exe"
+    exe=$(realpath "$exe")
+    namespace=(unshare --pid --fork --mount-proc)
+    [ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-root-user --pid --fork --mount-proc)
+    "${namespace[@]}" true 2>/dev/null || fail "cannot make a PID namespace with ${namespace[*]}"
+    VERLANOR_ORCA_NAMESPACE=1 exec "${namespace[@]}" bash "${BASH_SOURCE[0]}" "$exe" "$src"
+fi
+
+# From here on this shell is the namespace's first process: when it ends,
+# every process of the run ends with it.
+tmp='' status=1
+cleanup() {
+    if [ -n "$tmp" ]; then
+        if [ "$status" -eq 0 ]; then
+            rm -rf "$tmp"
+        else
+            for log in app orca dbus xvfb; do
+                [ -s "$tmp/$log.log" ] && { note "$log.log:"; tail -n 40 "$tmp/$log.log" | sed 's/^/    /'; }
+            done
+            note "logs kept in $tmp (orca.debug: all that Orca logged)"
+        fi
+    fi
+}
+trap cleanup EXIT
+trap 'exit 2' INT TERM HUP
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/verlanor-orca.XXXXXX") || fail "no temporary directory"
+home=$tmp/home
+mkdir -p "$tmp/run" "$tmp/xdg" "$home/.config/speech-dispatcher" "$tmp/locale" && chmod 700 "$tmp/xdg"
+for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
+    cp "$src/pictures/$name.bmp" "$tmp/run/" 2>/dev/null || fail "pictures/$name.bmp is missing from $src"
+done
+
+# The learner's French, built here rather than asked of the system.
+localedef -i fr_FR -f UTF-8 "$tmp/locale/fr_FR.UTF-8" 2>/dev/null || fail "localedef cannot build fr_FR.UTF-8"
+export LOCPATH=$tmp/locale LANG=fr_FR.UTF-8 LANGUAGE=fr
+unset LC_ALL
+
+# The voice speaks to ALSA's null device: there is no sound card to hear it.
+cat >"$home/.config/speech-dispatcher/speechd.conf" <<'EOF'
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+DefaultModule espeak-ng
+DefaultLanguage "fr"
+EOF
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$tmp/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
+    sleep 0.1
+done
+[ -s "$tmp/display" ] || fail "Xvfb did not announce a display within 10 s"
+export DISPLAY=":$(head -n1 "$tmp/display")"
+export HOME=$home XDG_RUNTIME_DIR=$tmp/xdg XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
+    XDG_CACHE_HOME=$home/.cache GSETTINGS_BACKEND=memory PYTHONUNBUFFERED=1
+unset AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS SPEECHD_ADDRESS
+
+dbus-run-session -- "$python" "$here/orca_e2e.py" "$exe" "$tmp/run" "$tmp" 2>"$tmp/dbus.log"
+status=$?
+exit "$status"

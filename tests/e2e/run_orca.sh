@@ -23,15 +23,23 @@ fail() { note "FAILED: $*"; note "0 passed, 1 failed"; exit 1; }
 
 if [ -z "${VERLANOR_ORCA_NAMESPACE:-}" ]; then
     for tool in Xvfb:xvfb xdotool:xdotool dbus-run-session:dbus-daemon orca:orca \
-                speech-dispatcher:speech-dispatcher localedef:libc-bin unshare:util-linux; do
+                speech-dispatcher:speech-dispatcher localedef:libc-bin unshare:util-linux mount:mount; do
         command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is not installed (Debian package ${tool#*:})"
     done
     [ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ] || fail "no espeak-ng voice (Debian package speech-dispatcher-espeak-ng)"
     [ -f /usr/share/i18n/locales/fr_FR ] || fail "no French locale source (Debian package locales)"
     [ -x "$exe" ] || fail "no program at $exe"
     exe=$(realpath "$exe")
-    namespace=(unshare --pid --fork --mount-proc)
-    [ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-root-user --pid --fork --mount-proc)
+    user=()
+    [ "$(id -u)" -eq 0 ] || user=(--user --map-root-user)
+    namespace=(unshare "${user[@]}" --pid --fork --mount-proc)
+    if ! "${namespace[@]}" true 2>/dev/null; then
+        # In a chroot "/" is no mount point, so unshare cannot make the whole
+        # mount tree private: make /proc alone private, so that the new proc
+        # stays in the namespace, and mount it there.
+        namespace=(unshare "${user[@]}" --pid --fork --mount --propagation unchanged
+            bash -c 'mount --make-private /proc && mount -t proc proc /proc && exec "$@"' namespace)
+    fi
     "${namespace[@]}" true 2>/dev/null || fail "cannot make a PID namespace with ${namespace[*]}"
     VERLANOR_ORCA_NAMESPACE=1 exec "${namespace[@]}" bash "${BASH_SOURCE[0]}" "$exe" "$src"
 fi

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The Windows build's tests, under Wine: builds the program, its installer and
+# its archive (scripts/package-windows.sh), then runs the widget tests,
+# cross-built, on Qt's offscreen platform with the same expectations as on
+# Linux (the page grabs in tests/look included).
+set -euo pipefail
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+jobs=${VERLANOR_JOBS:-$(nproc)}
+[ "$jobs" -le 8 ] || jobs=8
+"$repo/scripts/package-windows.sh" "$jobs"
+
+# A prefix of the tests' own, made afresh, before the tests start in parallel.
+export VERLANOR_WINEPREFIX=$repo/build-windows/wine-tests
+rm -rf "$VERLANOR_WINEPREFIX"
+qt=$("$repo/scripts/windows/build-qt.sh" | tail -n 1)
+"$repo/tests/windows/wine-run.sh" "$qt" wineboot --init
+ctest --test-dir "$repo/build-windows/tree" --output-on-failure -j "$jobs"

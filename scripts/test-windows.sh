@@ -2,9 +2,13 @@
 # The Windows build's tests, under Wine: builds the program, its installer and
 # its archive (scripts/package-windows.sh), then runs the widget tests,
 # cross-built, on Qt's offscreen platform with the same expectations as on
-# Linux (the page grabs in tests/look included).
+# Linux (the page grabs in tests/look included), and the installer and the
+# archive end to end in Xvfb, against the Linux program's pixels.
+#   test-windows.sh <Linux verlanor>
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+linux_program=$(realpath "${1:?usage: test-windows.sh <Linux verlanor>}")
+echo "== the Windows build, under Wine"
 jobs=${VERLANOR_JOBS:-$(nproc)}
 [ "$jobs" -le 8 ] || jobs=8
 "$repo/scripts/package-windows.sh" "$jobs"
@@ -15,3 +19,5 @@ rm -rf "$VERLANOR_WINEPREFIX"
 qt=$("$repo/scripts/windows/build-qt.sh" | tail -n 1)
 "$repo/tests/windows/wine-run.sh" "$qt" wineboot --init
 ctest --test-dir "$repo/build-windows/tree" --output-on-failure -j "$jobs"
+"$repo/tests/windows/e2e_wine.sh" "$repo/build-windows/verlanor-1.1-setup.exe" \
+    "$repo/build-windows/verlanor-1.1-windows.zip" "$linux_program" "$repo"

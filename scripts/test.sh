@@ -26,9 +26,7 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$repo/tests/lsan.supp" UB
 echo "== fuzzing the bitmap reader, and drawing what it reads"
 "$repo/scripts/fuzz.sh" "$repo/build-fuzz" "${VERLANOR_FUZZ_SECONDS:-20}" 2>&1 | tail -n 40
 
-echo "== the Windows build, under Wine"
-"$repo/scripts/test-windows.sh"
-
 echo "== tests"
 build "$repo/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERLANOR_BENCH=ON
+"$repo/scripts/test-windows.sh" "$repo/build/verlanor"
 ctest --test-dir "$repo/build" --output-on-failure -j "$jobs"

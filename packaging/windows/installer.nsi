@@ -4,7 +4,8 @@
 ; and uninstalls without a question, as school IT deploys software.
 ; STAGE (the files to install), OUTFILE, VERSION, ICON and SIZE_KB are
 ; given on the command line.
-Unicode true
+; A 64-bit installer for a 64-bit program: it runs where the program can.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 !include "x64.nsh"

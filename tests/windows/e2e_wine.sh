@@ -43,7 +43,9 @@ export DISPLAY=":$(head -n1 "$tmp/display")"
 export XDG_RUNTIME_DIR=$tmp/xdg
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
-export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' WINEARCH=win64
+# No Mono or Gecko to install, and no menu entries or icons for the Unix
+# desktop from the shortcuts the installer makes.
+export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' WINEARCH=win64
 
 # Visible top-level windows named $1.
 windows_named() { xdotool search --onlyvisible --maxdepth 1 --name "^$1\$" 2>/dev/null; }
@@ -67,6 +69,8 @@ work_et_page() {
     read -r x y < <(xwininfo -id "$win" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x, y }')
     click() { xdotool mousemove $((x + $1)) $((y + $2)) click 1; sleep 1.5; }
     shoot() { import -window "$win" "$tmp/$side-$1.png" 2>/dev/null || fail "no screenshot of $1"; }
+    # Wine activates the window it maps; with no window manager X does not.
+    xdotool windowfocus --sync "$win" 2>/dev/null
     sleep 1.5
     shoot start
     click 212 28; shoot ET-rest     # the ET button

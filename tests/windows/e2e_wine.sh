@@ -139,7 +139,10 @@ for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe
     cmp -s "$installed/$name.bmp" "$src/pictures/$name.bmp" || fail "$name.bmp is not installed"
 done
 grep -q '"Publisher"="Tavro"' "$WINEPREFIX/system.reg" || fail "no uninstall entry published by Tavro"
-# The shortcut's target started in its working folder, both read from it.
+# The shortcut's working folder is the installed folder, where the
+# pictures are; its target is started there, as the shortcut starts it.
+strings -el "$lnk" | grep -qx 'C:\\Program Files\\Verlanor' \
+    || fail "the shortcut's working folder is not C:\\Program Files\\Verlanor: $(strings -el "$lnk" | tr '\n' ' ')"
 (cd "$installed" && exec "$wine" 'C:\Program Files\Verlanor\verlanor.exe') >"$tmp/app.log" 2>&1 &
 app_pid=$!
 wait_for_window

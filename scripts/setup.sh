@@ -11,7 +11,7 @@ packages=(
     dbus dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     clang libclang-rt-14-dev libbenchmark-dev libxcb1-dev
     dpkg-dev lintian desktop-file-utils appstream man-db file
-    g++-mingw-w64-x86-64-posix wine64 nsis zip unzip xz-utils
+    g++-mingw-w64-x86-64-posix wine64 fonts-wine nsis zip unzip xz-utils
 )
 
 missing=()

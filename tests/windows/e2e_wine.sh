@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # End-to-end test of the Windows program under Wine, in a private Xvfb:
 #   e2e_wine.sh <setup.exe> <archive.zip> <Linux verlanor> <source-dir>
-# In a fresh Wine prefix whose desktop colours are Qt's Linux palette, the
+# In a fresh Wine prefix whose desktop colours are Qt's Linux palette and
+# which has Windows' bitmap face named "MS Sans Serif", the
 # installer runs silently; the program starts as its Start Menu shortcut
 # starts it (its target, in its working folder), shows no box, and has its
 # ET page worked by the mouse; each state's window must equal, to the pixel,
 # the Linux build's window worked the same way in the same server. "Quitter"
 # must end it with status 0, and the silent uninstall must leave no file or
 # registry key of it. The same then for the archive, unzipped elsewhere.
-# Needs wine64, Xvfb, xdotool, x11-utils and imagemagick.
+# Needs wine64, fonts-wine, Xvfb, xdotool, x11-utils and imagemagick.
 set -uo pipefail
 setup=${1:?usage}
 archive=${2:?usage}
@@ -119,8 +120,16 @@ for ((i = 0; i < ${#colours[@]}; i += 2)); do
     "$wine" reg add 'HKCU\Control Panel\Colors' /v "${colours[i]}" /t REG_SZ /d "${colours[i + 1]}" /f >/dev/null 2>&1 \
         || fail "cannot set ${colours[i]}"
 done
-"$wineserver" -w
 drive=$WINEPREFIX/drive_c
+# Windows' own bitmap "MS Sans Serif", registered as Windows registers it
+# (Wine's copy, from Debian's fonts-wine): the program must still draw in
+# the shipped face.
+raster=${VERLANOR_RASTER_FACE:-/usr/share/wine/fonts/sserife.fon}
+[ -r "$raster" ] || fail "no bitmap MS Sans Serif at $raster (Debian package fonts-wine)"
+cp "$raster" "$drive/windows/Fonts/sserife.fon"
+"$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' /v 'MS Sans Serif 8,10,12,14,18,24' \
+    /t REG_SZ /d sserife.fon /f >/dev/null 2>&1 || fail "cannot register the bitmap MS Sans Serif"
+"$wineserver" -w
 snapshot() {
     (cd "$drive" && find . -path ./windows -prune -o -path ./users -prune -o -print | sort) >"$tmp/files-$1"
     for hive in system.reg user.reg; do grep -i 'verlanor\|tavro' "$WINEPREFIX/$hive"; done >"$tmp/registry-$1" || true

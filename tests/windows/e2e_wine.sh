@@ -152,12 +152,21 @@ grep -q '"Publisher"="Tavro"' "$WINEPREFIX/system.reg" || fail "no uninstall ent
 # pictures are; its target is started there, as the shortcut starts it.
 strings -el "$lnk" | grep -qx 'C:\\Program Files\\Verlanor' \
     || fail "the shortcut's working folder is not C:\\Program Files\\Verlanor: $(strings -el "$lnk" | tr '\n' ' ')"
+snapshot installed
+touch "$tmp/started"
 (cd "$installed" && exec "$wine" 'C:\Program Files\Verlanor\verlanor.exe') >"$tmp/app.log" 2>&1 &
 app_pid=$!
 wait_for_window
 [ -z "$(windows_named Verlanor)" ] || fail "installed: a box showed at start"
 work_et_page installed
 quit_status installed
+# The program writes nothing: no file outside Windows' own folder (its
+# user folders included), no registry key of its own.
+"$wineserver" -w
+written=$(find "$drive" -path "$drive/windows" -prune -o -type f -newer "$tmp/started" -print)
+[ -z "$written" ] || fail "the program wrote: $written"
+snapshot ran
+diff "$tmp/registry-installed" "$tmp/registry-ran" >"$tmp/registry.diff" || fail "the program wrote to the registry: $(cat "$tmp/registry.diff")"
 same_as_linux installed
 "$wine" "$installed/desinstaller.exe" /S >"$tmp/uninstall.log" 2>&1 || fail "the silent uninstall failed"
 "$wineserver" -w

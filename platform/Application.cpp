@@ -48,6 +48,11 @@ void TApplication::setUpLook()
     installTypeface();
     QApplication::setFont(makeFont(11));
     QApplication::setStyle(new TClassicStyle);
+#ifdef Q_OS_WIN
+    // On Windows the style brings the theme's fonts back for message boxes,
+    // menus and tool tips ("MS Shell Dlg"); they are the shipped face too.
+    QApplication::setFont(makeFont(11));
+#endif
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     static QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -1,6 +1,7 @@
 #include "platform/BitmapReader.h"
 
 #include "platform/PictureMemory.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -8,16 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 // The reader trusts nothing in the file. Every field is read through a
 // bounds check, every size is computed in 64 bits, and the picture is only
@@ -426,34 +422,16 @@ struct FileBytes {
     qint64 size = 0;
 };
 
-// Reads a regular file whole. Anything else under the name (a directory, a
-// FIFO, a device) is refused before a single byte is read, so that the
-// program never waits on it.
+// Reads a regular file whole (see RegularFile for what else is refused).
 FileBytes readRegularFile(const QString& fileName)
 {
-    const QByteArray path = QFile::encodeName(fileName);
-    if (path.isEmpty() || path.contains('\0'))
-        throw EFOpenError(fileName);
-    int fd;
-    do
-        fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        throw EFOpenError(fileName);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        throw EFOpenError(fileName);
-    if (st.st_size > kMaxFileSize)
+    RegularFile file(fileName);
+    if (file.size() > kMaxFileSize)
         throw EInvalidGraphic();
 
     // One spare byte lets the read that finds the end fit without growing.
     FileBytes bytes;
-    qint64 capacity = qint64(st.st_size) + 1;
+    qint64 capacity = file.size() + 1;
     bytes.data = allocatePictureBytes(std::size_t(capacity));
     for (;;) {
         if (bytes.size == capacity) {
@@ -465,12 +443,7 @@ FileBytes readRegularFile(const QString& fileName)
             bytes.data = std::move(larger);
             capacity = grown;
         }
-        const ssize_t n = ::read(fd, bytes.data.get() + bytes.size, std::size_t(capacity - bytes.size));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw EReadError();
-        }
+        const qint64 n = file.read(bytes.data.get() + bytes.size, capacity - bytes.size);
         if (n == 0)
             break;
         bytes.size += n;

@@ -32,7 +32,9 @@ QFont makeFont(int pixels, bool bold)
     font.setKerning(false);
     // Greyscale antialiasing whatever subpixel order the desktop asks for:
     // coloured fringes would change the look from one screen to the next.
-    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    // Outlines only: Windows has a bitmap face of its own named "MS Sans
+    // Serif", which would otherwise be taken before the shipped face.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::ForceOutline));
     return font;
 }
 

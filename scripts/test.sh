@@ -3,7 +3,10 @@
 #   sanitizers  the whole suite under AddressSanitizer, LeakSanitizer and
 #               UndefinedBehaviorSanitizer;
 #   fuzzers     a short run of each fuzzer;
-#   tests       the whole suite on an ordinary build.
+#   tests       the whole suite on an ordinary build;
+#   windows     the Windows build, cross-built, its widget tests under Wine;
+#   windows-e2e its installer and archive under Wine, against the Linux
+#               program's pixels.
 # Every stage runs, whether or not one before it failed. The output ends with
 # one line over all stages, "N passed, N failed" (", N skipped" where some
 # were), counting each test CTest ran and each other stage as one, and then
@@ -103,9 +106,19 @@ tests() {
     run_ctest "$repo/build"
 }
 
+windows() {
+    "$repo/scripts/test-windows.sh" suite --output-junit "$stage_reports/build-windows.xml"
+}
+
+windows_e2e() {
+    "$repo/scripts/test-windows.sh" e2e "$repo/build/verlanor"
+}
+
 stage sanitizers sanitizers
 stage fuzzers fuzzers
 stage tests tests
+stage windows windows
+stage windows-e2e windows_e2e
 
 echo "== all stages"
 summary "$passed" "$failed" "$skipped"

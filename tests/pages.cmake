@@ -6,8 +6,11 @@ endforeach()
 # Reading the accessibility events needs the platform's switch that a screen
 # reader turns on, which Qt keeps in its platform layer.
 target_link_libraries(tst_accessibility PRIVATE Qt6::GuiPrivate)
-# Short of memory: the allocation seam, and a child run under prlimit.
-verlanor_qtest(tst_scarcememory TIMEOUT 120)
+# Short of memory: the allocation seam, and a child run under prlimit. It
+# reads /proc and limits a child with prlimit, which only Linux has.
+if(NOT WIN32)
+    verlanor_qtest(tst_scarcememory TIMEOUT 120)
+endif()
 # The long random session: one fixed seed, and a new one every run.
 verlanor_qtest(tst_session TIMEOUT 600 ENVIRONMENT VERLANOR_SESSION_SEED=20261218)
 verlanor_qtest(tst_session_new_seed RUNS tst_session TIMEOUT 600 ENVIRONMENT VERLANOR_SESSION_SEED=0)

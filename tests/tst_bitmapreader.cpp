@@ -18,9 +18,11 @@
 #include <functional>
 #include <future>
 
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace plat;
 using namespace std::chrono_literals;
@@ -136,7 +138,7 @@ QString asIndices(const QImage& image)
     return out;
 }
 
-enum class Entry { Nothing, Bytes, Directory, Fifo, DeviceLink };
+enum class Entry { Nothing, Bytes, Directory, Fifo, DeviceLink, DeviceName };
 
 } // namespace
 
@@ -445,8 +447,16 @@ private slots:
             text += "Ceci n'est pas une image, seulement du texte.\n";
         QTest::newRow("missing") << Entry::Nothing << QByteArray() << "EFOpenError";
         QTest::newRow("directory") << Entry::Directory << QByteArray() << "EFOpenError";
+#ifdef Q_OS_WIN
+        // Windows has no FIFO or device file to put under a name, but names
+        // that open a device wherever they are; the content is the name read.
+        QTest::newRow("device NUL") << Entry::DeviceName << QByteArray("NUL") << "EFOpenError";
+        QTest::newRow("device CON") << Entry::DeviceName << QByteArray("CON") << "EFOpenError";
+        QTest::newRow("device with extension") << Entry::DeviceName << QByteArray("nul.bmp") << "EFOpenError";
+#else
         QTest::newRow("FIFO") << Entry::Fifo << QByteArray() << "EFOpenError";
         QTest::newRow("link to a device") << Entry::DeviceLink << QByteArray() << "EFOpenError";
+#endif
         QTest::newRow("empty") << Entry::Bytes << QByteArray() << "null";
         QTest::newRow("1 byte") << Entry::Bytes << QByteArray("B") << "EReadError";
         QTest::newRow("13 bytes") << Entry::Bytes << rgb24.left(13) << "EReadError";
@@ -461,7 +471,7 @@ private slots:
         QFETCH(Entry, entry);
         QFETCH(QByteArray, content);
         QFETCH(QString, expected);
-        const QString name = QStringLiteral("image2.bmp");
+        const QString name = entry == Entry::DeviceName ? QString::fromLatin1(content) : QStringLiteral("image2.bmp");
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString previous = QDir::currentPath();
@@ -480,12 +490,22 @@ private slots:
         case Entry::Directory:
             QVERIFY(QDir().mkdir(name));
             break;
+#ifdef Q_OS_WIN
+        case Entry::DeviceName:
+            break;
+        case Entry::Fifo:
+        case Entry::DeviceLink:
+            QFAIL("Windows has no FIFO or device file to make");
+#else
         case Entry::Fifo:
             QCOMPARE(::mkfifo(qPrintable(name), 0600), 0);
             break;
         case Entry::DeviceLink:
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
             break;
+        case Entry::DeviceName:
+            QFAIL("device names are Windows'");
+#endif
         }
 
         QString message;
@@ -493,16 +513,18 @@ private slots:
             return outcomeOf([&] { return readBitmapFile(name); }, nullptr, &message);
         });
         if (read.wait_for(10s) != std::future_status::ready) {
+#ifndef Q_OS_WIN
             // Let a reader stuck on the FIFO go before failing.
             const int fd = ::open(qPrintable(name), O_WRONLY | O_NONBLOCK);
             if (fd >= 0)
                 ::close(fd);
+#endif
             read.wait();
             QFAIL("the read did not return");
         }
         QCOMPARE(read.get(), expected);
         if (expected == u"EFOpenError")
-            QCOMPARE(message, QStringLiteral("Impossible d'ouvrir le fichier image2.bmp"));
+            QCOMPARE(message, QStringLiteral("Impossible d'ouvrir le fichier ") + name);
     }
 };
 

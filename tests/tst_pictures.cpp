@@ -5,6 +5,7 @@
 // that stands on its contacts, leaves the label's place free and plainly
 // looks lit when it is.
 
+#include "platform/Typeface.h"
 #include "support/Paths.h"
 
 #include <QFile>
@@ -37,7 +38,9 @@ bool isDark(QRgb c) { return qGray(c) < 128; }
 // (the switch less its 2-px frame), the picture centred on its own vertically.
 QPoint placeInSwitch(int switchWidth, const QString& caption, QSize picture)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
+    // The face the program draws captions in, not whatever the desktop has.
+    plat::installTypeface();
+    QFont font(plat::shippedFamily());
     font.setPixelSize(19);
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setKerning(false);

@@ -17,7 +17,9 @@
 #include <map>
 #include <random>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -138,7 +140,12 @@ private:
         switch (damage) {
         case Damage::Missing: break;
         case Damage::Directory: QDir().mkdir(path); break;
+#ifdef Q_OS_WIN
+        // No FIFO can stand under a name on Windows; a folder is refused alike.
+        case Damage::Fifo: QDir().mkdir(path); break;
+#else
         case Damage::Fifo: ::mkfifo(QFile::encodeName(path).constData(), 0600); break;
+#endif
         case Damage::Empty: bytes.clear(); [[fallthrough]];
         case Damage::Sound: dir_.write(name, bytes); break;
         case Damage::Truncated: dir_.write(name, bytes.left(1 + below(int(bytes.size()) - 1))); break;

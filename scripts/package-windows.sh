@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Builds Verlanor for 64-bit Windows with Debian's MinGW-w64 and a Qt built
+# from Debian's source (scripts/windows/build-qt.sh, cached per machine), and
+# makes in build-windows/:
+#   verlanor-1.1-setup.exe   the installer (NSIS; /S installs silently)
+#   verlanor-1.1-windows.zip the portable program, run where it is unzipped
+# Qt comes as its own DLLs beside the program, so that it can be replaced.
+#
+# Usage: package-windows.sh [jobs]
+set -euo pipefail
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+jobs=${1:-${VERLANOR_JOBS:-8}}
+out=$repo/build-windows
+mkdir -p "$out"
+
+qt=$("$repo/scripts/windows/build-qt.sh" "$jobs" | tail -n 1)
+version=$(sed -n 's/^project(Verlanor VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")
+
+# The program, and with it the widget tests, which scripts/test-windows.sh runs.
+tree=$out/tree
+cmake -S "$repo" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$repo/tests/windows/wine-run.sh;$qt" \
+    >"$tree.log" 2>&1 && cmake --build "$tree" -j "$jobs" >>"$tree.log" 2>&1 || { cat "$tree.log"; exit 1; }
+
+# What is installed, as it lies in Program Files\Verlanor or the archive.
+stage=$out/verlanor-$version
+rm -rf "$stage"
+mkdir -p "$stage/plugins/platforms" "$stage/translations" "$stage/licenses"
+cp "$tree/verlanor.exe" "$repo/packaging/windows/qt.conf" "$stage/"
+for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
+    cp "$repo/pictures/$name.bmp" "$stage/"
+done
+cp "$qt/bin/Qt6Core.dll" "$qt/bin/Qt6Gui.dll" "$qt/bin/Qt6Widgets.dll" "$stage/"
+cp "$qt/plugins/platforms/qwindows.dll" "$stage/plugins/platforms/"
+cp /usr/share/qt6/translations/qtbase_fr.qm "$stage/translations/"
+gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+cp "$gcc_dir/libgcc_s_seh-1.dll" "$gcc_dir/libstdc++-6.dll" /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$stage/"
+# Debugging symbols stay in the build tree.
+find "$stage" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
+# The licences: the program's, Qt's (LGPL-3, which builds on the GPL-3), the
+# face's (OFL), and the compiler runtime's (GPL-3 with the GCC Runtime
+# Library Exception; winpthreads under its own terms).
+cp "$repo/packaging/copyright" "$stage/licenses/Verlanor.txt"
+cp "$qt/licenses/"*.txt "$stage/licenses/"
+cp "$repo/fonts/LICENSE" "$stage/licenses/LiberationSans-OFL.txt"
+cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/GCC-runtime.txt"
+cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/MinGW-w64-winpthreads.txt"
+cp /usr/share/common-licenses/GPL-3 "$stage/licenses/GPL-3.0.txt"
+# Windows' own programs read text files with CR LF.
+for f in "$stage/licenses/"*.txt "$stage/qt.conf"; do
+    sed -i 's/\r*$/\r/' "$f"
+done
+
+# The installer's file lists, from the staged tree.
+(
+    cd "$stage"
+    find . -type d | sort | while read -r d; do
+        win=${d#.}
+        echo "SetOutPath \"\$INSTDIR${win//\//\\}\""
+        find "$d" -maxdepth 1 -type f | sort | while read -r f; do echo "File \"$stage/${f#./}\""; done
+    done >"$stage.install.nsh"
+    {
+        find . -type f | sort | while read -r f; do f=${f#./}; echo "Delete \"\$INSTDIR\\${f//\//\\}\""; done
+        find . -mindepth 1 -type d | sort -r | while read -r d; do d=${d#./}; echo "RMDir \"\$INSTDIR\\${d//\//\\}\""; done
+    } >"$stage.uninstall.nsh"
+)
+size_kb=$(du -sk "$stage" | cut -f1)
+setup=$out/verlanor-$version-setup.exe
+makensis -V2 -DSTAGE="$stage" -DOUTFILE="$setup" -DVERSION="$version" -DSIZE_KB="$size_kb" \
+    -DICON="$repo/pictures/verlanor.ico" \
+    "$repo/packaging/windows/installer.nsi"
+
+zip=$out/verlanor-$version-windows.zip
+rm -f "$zip"
+(cd "$out" && zip -q -r -X "$zip" "verlanor-$version")
+ls -l "$setup" "$zip"

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The Windows build's tests, under Wine, in two steps:
+#   test-windows.sh suite [ctest options...]
+#       builds the program, its installer and its archive
+#       (scripts/package-windows.sh), then runs the widget tests, cross-built,
+#       on Qt's offscreen platform with the same expectations as on Linux (the
+#       page grabs in tests/look included);
+#   test-windows.sh e2e <Linux verlanor>
+#       runs the installer and the archive that the suite step made end to
+#       end in Xvfb, against the Linux program's pixels.
+set -euo pipefail
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+usage() { echo "usage: test-windows.sh suite [ctest options...] | e2e <Linux verlanor>" >&2; exit 2; }
+jobs=${VERLANOR_JOBS:-$(nproc)}
+[ "$jobs" -le 8 ] || jobs=8
+
+case ${1:-} in
+suite)
+    shift
+    "$repo/scripts/package-windows.sh" "$jobs"
+    # A prefix of the tests' own, made afresh, before the tests start in parallel.
+    export VERLANOR_WINEPREFIX=$repo/build-windows/wine-tests
+    rm -rf "$VERLANOR_WINEPREFIX"
+    qt=$("$repo/scripts/windows/build-qt.sh" | tail -n 1)
+    "$repo/tests/windows/wine-run.sh" "$qt" wineboot --init
+    ctest --test-dir "$repo/build-windows/tree" --output-on-failure -j "$jobs" "$@"
+    ;;
+e2e)
+    linux_program=$(realpath "${2:-}") || usage
+    [ -n "${2:-}" ] || usage
+    "$repo/tests/windows/e2e_wine.sh" "$repo/build-windows/verlanor-1.1-setup.exe" \
+        "$repo/build-windows/verlanor-1.1-windows.zip" "$linux_program" "$repo"
+    ;;
+*) usage ;;
+esac

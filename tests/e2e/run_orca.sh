@@ -41,18 +41,44 @@ if [ -z "${VERLANOR_ORCA_NAMESPACE:-}" ]; then
             bash -c 'mount --make-private /proc && mount -t proc proc /proc && exec "$@"' namespace)
     fi
     "${namespace[@]}" true 2>/dev/null || fail "cannot make a PID namespace with ${namespace[*]}"
-    VERLANOR_ORCA_NAMESPACE=1 exec "${namespace[@]}" bash "${BASH_SOURCE[0]}" "$exe" "$src"
+
+    # The X server stays out of the namespace. An Xvfb inside it would take
+    # every other server's lock file for a stale one, since the process the
+    # lock names is not in its namespace, and other servers would take its
+    # lock for stale the same way: two servers on one display.
+    xvfb_log=$(mktemp "${TMPDIR:-/tmp}/verlanor-orca-xvfb.XXXXXX") || fail "no temporary file"
+    display_file=$(mktemp "${TMPDIR:-/tmp}/verlanor-orca-display.XXXXXX") || fail "no temporary file"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >"$xvfb_log" 2>&1 &
+    xvfb_pid=$!
+    trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; rm -f "$xvfb_log" "$display_file"' EXIT
+    for _ in $(seq 100); do
+        [ -s "$display_file" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ ! -s "$display_file" ]; then
+        sed 's/^/    /' "$xvfb_log"
+        fail "Xvfb did not announce a display within 10 s"
+    fi
+    VERLANOR_ORCA_NAMESPACE=1 VERLANOR_ORCA_DISPLAY=":$(head -n1 "$display_file")" \
+        "${namespace[@]}" bash "${BASH_SOURCE[0]}" "$exe" "$src"
+    status=$?
+    if [ "$status" -ne 0 ] && [ -s "$xvfb_log" ]; then
+        note "xvfb.log:"
+        tail -n 40 "$xvfb_log" | sed 's/^/    /'
+    fi
+    exit "$status"
 fi
 
 # From here on this shell is the namespace's first process: when it ends,
-# every process of the run ends with it.
+# every process of the run ends with it, but for the X server outside.
 tmp='' status=1
 cleanup() {
     if [ -n "$tmp" ]; then
         if [ "$status" -eq 0 ]; then
             rm -rf "$tmp"
         else
-            for log in app orca dbus xvfb; do
+            for log in app orca dbus; do
                 [ -s "$tmp/$log.log" ] && { note "$log.log:"; tail -n 40 "$tmp/$log.log" | sed 's/^/    /'; }
             done
             note "logs kept in $tmp (orca.debug: all that Orca logged)"
@@ -82,15 +108,7 @@ DefaultModule espeak-ng
 DefaultLanguage "fr"
 EOF
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$tmp/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
-    sleep 0.1
-done
-[ -s "$tmp/display" ] || fail "Xvfb did not announce a display within 10 s"
-export DISPLAY=":$(head -n1 "$tmp/display")"
+export DISPLAY=${VERLANOR_ORCA_DISPLAY:?the X server is started outside the namespace}
 export HOME=$home XDG_RUNTIME_DIR=$tmp/xdg XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
     XDG_CACHE_HOME=$home/.cache GSETTINGS_BACKEND=memory PYTHONUNBUFFERED=1
 unset AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS SPEECHD_ADDRESS

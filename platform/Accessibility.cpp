@@ -107,13 +107,23 @@ protected:
 // that nothing shows on the screen. A screen reader speaks the message as a
 // notification of the status bar each time it is given, and reads the status
 // bar again on demand (Orca: its status-bar command).
-class StatusLineInterface : public QAccessibleObject {
+// A part of a window that is an object and not a control: it lies in the
+// object that made it and has no children of its own.
+class ObjectPart : public QAccessibleObject {
 public:
-    explicit StatusLineInterface(QObject* o) : QAccessibleObject(o) {}
+    explicit ObjectPart(QObject* o) : QAccessibleObject(o) {}
     QAccessibleInterface* parent() const override
     {
         return QAccessible::queryAccessibleInterface(object()->parent());
     }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
+class StatusLineInterface : public ObjectPart {
+public:
+    explicit StatusLineInterface(QObject* o) : ObjectPart(o) {}
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override
     {
@@ -131,16 +141,9 @@ public:
     QAccessible::State state() const override { return {}; }
 };
 
-class MessageInterface : public QAccessibleObject {
+class MessageInterface : public ObjectPart {
 public:
-    explicit MessageInterface(QObject* o) : QAccessibleObject(o) {}
-    QAccessibleInterface* parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(object()->parent());
-    }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    explicit MessageInterface(QObject* o) : ObjectPart(o) {}
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name ? object()->property(kText).toString() : QString();

@@ -3,13 +3,14 @@
 
 #include "app/Unit0.h"
 #include "platform/Application.h"
+#include "platform/Session.h"
 
 int main(int argc, char** argv)
 {
     plat::TApplication application(argc, argv);
     TMain window;
     Main = &window;
-    window.show();
+    plat::session::showMainWindow(window);
     application.exec();
     return 0;
 }

@@ -1,0 +1,26 @@
+# The program built for WebAssembly, to run in a browser page (see
+# scripts/package-web.sh). Included before any target is made: what every
+# target compiles with; verlanor_web_program() then makes the program itself.
+
+# The program's errors are C++ exceptions, which emscripten leaves out unless
+# asked; the catching half is switched on at the link below.
+add_compile_options(-fexceptions)
+# The host's rcc compresses with zstd, which the browser's Qt cannot read back.
+set(CMAKE_AUTORCC_OPTIONS --no-zstd)
+
+function(verlanor_web_program target)
+    # What the page's script needs of the module: its file system, to put the
+    # picture files in the working folder before main() starts.
+    set_target_properties(${target} PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS "FS,addRunDependency,removeRunDependency")
+    # Qt's French texts, and a qt.conf that tells Qt where they are: in a
+    # browser there is no Qt installation to find them in.
+    set(qt_texts ${CMAKE_CURRENT_BINARY_DIR}/web_qt_texts.qrc)
+    file(WRITE ${qt_texts} "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n"
+        "  <qresource prefix=\"/qt/etc\"><file alias=\"qt.conf\">${PROJECT_SOURCE_DIR}/packaging/web/qt.conf</file></qresource>\n"
+        "  <qresource prefix=\"/translations\"><file alias=\"qtbase_fr.qm\">${QT_HOST_PATH}/share/qt6/translations/qtbase_fr.qm</file></qresource>\n"
+        "</RCC>\n")
+    target_sources(${target} PRIVATE ${qt_texts})
+    # Linked after Qt's own flags, which come first on the command line and
+    # would otherwise switch exception catching off again.
+    target_link_libraries(${target} PRIVATE -fexceptions "-sDISABLE_EXCEPTION_CATCHING=0" ${VERLANOR_WEB_LINK_FLAGS})
+endfunction()

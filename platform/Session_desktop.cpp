@@ -1,0 +1,17 @@
+#include "platform/Session.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace plat::session {
+
+QString programFileName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
+
+void showMainWindow(QWidget& window) { window.show(); }
+
+// The window system activates windows, and the event loop returns when the
+// last window closes, and with it main().
+void setUp() {}
+
+} // namespace plat::session

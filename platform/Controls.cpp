@@ -1,7 +1,7 @@
 #include "platform/Controls.h"
 
 #include "platform/Glyphs.h"
-#include "platform/SwitchLayout.h"
+#include "platform/PictureMemory.h"
 
 #include <QApplication>
 #include <QHash>
@@ -9,6 +9,7 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace plat {
@@ -19,7 +20,9 @@ QColor clBtnShadow() { return QApplication::palette().color(QPalette::Dark); }
 QColor clWindow() { return QApplication::palette().color(QPalette::Base); }
 QColor clWindowText() { return QApplication::palette().color(QPalette::WindowText); }
 
-QFont makeFont(int pixels, bool bold)
+QFont makeFont(int pixels, bool bold) { return makeDesignFont(scaled(pixels), bold); }
+
+QFont makeDesignFont(int pixels, bool bold)
 {
     // The windows were laid out for "MS Sans Serif"; the shipped face stands
     // in for it (see installTypeface).
@@ -38,10 +41,78 @@ QFont makeFont(int pixels, bool bold)
     return font;
 }
 
+namespace {
+
+const char* const kDesignGeometry = "plat.designGeometry";
+
+// Until the picture library draws its pictures at any scale: the 96-dpi
+// picture, smoothly scaled.
+QImage scaledPicture(const QImage& picture96, double ratio)
+{
+    if (picture96.isNull())
+        return {};
+    const QSize size(int(std::lround(picture96.width() * ratio)), int(std::lround(picture96.height() * ratio)));
+    return requirePicture(picture96.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+QImage builtInPicture(const QString& resource, double ratio) { return scaledPicture(QImage(resource), ratio); }
+
+} // namespace
+
 void place(QWidget* w, const char* name, int left, int top, int width, int height)
 {
     w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(left, top, width, height);
+    const QRect design(left, top, width, height);
+    w->setProperty(kDesignGeometry, design);
+    w->setGeometry(scale()(design));
+}
+
+void placeAt(QWidget* w, int left, int top) { w->move(scaled(left), scaled(top)); }
+
+QRect designGeometry(const QWidget* w)
+{
+    const QVariant design = w->property(kDesignGeometry);
+    return design.isValid() ? design.toRect() : w->geometry();
+}
+
+void ShownPicture::set(QImage picture)
+{
+    if (scale().isOne()) {
+        picture_.set(std::move(picture));
+        resource_.clear();
+        return;
+    }
+    // The old picture goes only once the new one is ready at the scale.
+    Picture next = picture_;
+    next.set(std::move(picture));
+    QImage shown = scaledPicture(next.drawn(), scale().ratio());
+    picture_ = std::move(next);
+    resource_.clear();
+    scaled_ = std::move(shown);
+    scaledAt_ = scale();
+}
+
+void ShownPicture::setResource(const QString& name)
+{
+    picture_.setResource(name);
+    resource_ = name;
+    scaled_ = QImage();
+}
+
+const QImage& ShownPicture::drawn() const
+{
+    if (scale().isOne())
+        return picture_.drawn();
+    if (!(scaledAt_ == scale()) || (scaled_.isNull() && !resource_.isEmpty())) {
+        try {
+            scaled_ = resource_.isEmpty() ? scaledPicture(picture_.drawn(), scale().ratio())
+                                          : transparentByBottomLeft(builtInPicture(resource_, scale().ratio()));
+        } catch (const Exception&) {
+            scaled_ = QImage(); // a picture that memory cannot hold is drawn as none
+        }
+        scaledAt_ = scale();
+    }
+    return scaled_;
 }
 
 TForm::TForm(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
@@ -59,13 +130,16 @@ void TPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const int w = width(), h = height();
+    // The edge is as thick as a 1-px strip at the scale, so that a strip
+    // one line thick still shows in the shadow colour alone.
+    const int e = lineWidth();
     p.fillRect(rect(), colour_);
     // Raised edge: light top and left, then dark right and bottom over it,
     // so that a strip one pixel thick shows in the shadow colour alone.
-    p.fillRect(0, 0, w, 1, clBtnHighlight());
-    p.fillRect(0, 0, 1, h, clBtnHighlight());
-    p.fillRect(w - 1, 0, 1, h, clBtnShadow());
-    p.fillRect(0, h - 1, w, 1, clBtnShadow());
+    p.fillRect(0, 0, w, e, clBtnHighlight());
+    p.fillRect(0, 0, e, h, clBtnHighlight());
+    p.fillRect(w - e, 0, e, h, clBtnShadow());
+    p.fillRect(0, h - e, w, e, clBtnShadow());
 }
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent)
@@ -87,15 +161,22 @@ void TSpeedButton::setBuiltInGlyph(const QString& resource)
     update();
 }
 
-QPoint TSpeedButton::glyphPos() const
+SwitchLayout TSpeedButton::layout() const
 {
-    return layoutSwitch(rect(), fontMetrics(), text(), glyph_.size()).glyph;
+    if (scale().isOne())
+        return layoutSwitch(rect(), fontMetrics(), text(), glyph_.size());
+    // Laid out as at 96 dpi, with the picture's and the caption's sizes
+    // there, and then scaled like every other place: the contact pictures'
+    // terminals then meet the wires, which are scaled places too.
+    const QRect design(QPoint(0, 0), designGeometry(this).size());
+    const QSize picture = glyph_.original().size();
+    const SwitchLayout at = layoutSwitch(design, QFontMetrics(makeDesignFont(19)), text(), picture);
+    return {scale()(at.glyph), scale()(at.caption)};
 }
 
-QPoint TSpeedButton::captionPos() const
-{
-    return layoutSwitch(rect(), fontMetrics(), text(), glyph_.size()).caption;
-}
+QPoint TSpeedButton::glyphPos() const { return layout().glyph; }
+
+QPoint TSpeedButton::captionPos() const { return layout().caption; }
 
 void TSpeedButton::paintEvent(QPaintEvent*)
 {
@@ -105,8 +186,8 @@ void TSpeedButton::paintEvent(QPaintEvent*)
     opt.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
     style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &opt, &p, this);
 
-    const SwitchLayout at = layoutSwitch(rect(), fontMetrics(), text(), glyph_.size());
-    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+    const SwitchLayout at = layout();
+    const QPoint shift = isDown() ? QPoint(lineWidth(), lineWidth()) : QPoint(0, 0);
     if (!glyph_.drawn().isNull())
         p.drawImage(at.glyph + shift, glyph_.drawn());
     p.setPen(clWindowText());
@@ -211,16 +292,23 @@ void TBitBtn::paintEvent(QPaintEvent*)
     const QImage glyph = kind_ == bkOK ? okGlyph(isEnabled()) : cancelGlyph(isEnabled());
     const QFontMetrics fm(font());
     const int c = fm.horizontalAdvance(text());
-    const int left = (width() - (glyph.width() + 4 + c)) / 2;
-    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+    const int gap = scaled(4);
+    const int left = (width() - (glyph.width() + gap + c)) / 2;
+    const QPoint shift = isDown() ? QPoint(lineWidth(), lineWidth()) : QPoint(0, 0);
     p.drawImage(QPoint(left, (height() - glyph.height()) / 2) + shift, glyph);
     p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : clBtnShadow());
-    p.drawText(QPoint(left + glyph.width() + 4, (height() - fm.height()) / 2 + fm.ascent()) + shift, text());
+    p.drawText(QPoint(left + glyph.width() + gap, (height() - fm.height()) / 2 + fm.ascent()) + shift, text());
 }
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
 {
     setFont(makeFont(19, true));
+    // The text stands 4 px inside the field at 96 dpi: the 2-px frame and
+    // Qt's own 2-px margin, which does not grow with the scale; the rest of
+    // the scaled distance is a margin of the field's own.
+    const int margin = scaled(4) - style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 2;
+    if (margin > 0)
+        setTextMargins(margin, 0, 0, 0);
     QPalette pal = palette();
     pal.setColor(QPalette::Base, clWindow());
     setPalette(pal);
@@ -250,14 +338,20 @@ void TGroupBox::paintEvent(QPaintEvent*)
     QPainter p(this);
     const QFontMetrics fm(font());
     const int top = fm.height() / 2;
-    // Etched frame: a light rectangle with a dark one 1 px up and left of it.
-    p.setPen(clBtnHighlight());
-    p.drawRect(1, top, width() - 2, height() - top - 1);
-    p.setPen(clBtnShadow());
-    p.drawRect(0, top - 1, width() - 2, height() - top - 1);
+    // Etched frame: a light rectangle with a dark one a line up and left of
+    // it, each line as thick as a 1-px line at the scale.
+    const int e = lineWidth();
+    auto outline = [&p, e](const QRect& r, QColor colour) {
+        p.fillRect(r.left(), r.top(), r.width(), e, colour);
+        p.fillRect(r.left(), r.bottom() - e + 1, r.width(), e, colour);
+        p.fillRect(r.left(), r.top(), e, r.height(), colour);
+        p.fillRect(r.right() - e + 1, r.top(), e, r.height(), colour);
+    };
+    outline(QRect(e, top, width() - e, height() - top), clBtnHighlight());
+    outline(QRect(0, top - e, width() - e, height() - top), clBtnShadow());
     if (caption_.isEmpty())
         return;
-    const QRect text(8, 0, fm.horizontalAdvance(caption_), fm.height());
+    const QRect text(scaled(8), 0, fm.horizontalAdvance(caption_), fm.height());
     p.fillRect(text, clBtnFace());
     p.setPen(palette().color(QPalette::WindowText));
     p.drawText(QPoint(text.left(), fm.ascent()), caption_);

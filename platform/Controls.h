@@ -5,6 +5,8 @@
 // stock kind, entry fields with a text colour, and group boxes.
 
 #include "platform/Picture.h"
+#include "platform/Scale.h"
+#include "platform/SwitchLayout.h"
 
 #include <QColor>
 #include <QFont>
@@ -23,11 +25,40 @@ QColor clBtnShadow();
 QColor clWindow();
 QColor clWindowText();
 
-// A font of the reference face: `pixels` is the character height.
+// A font of the reference face: `pixels` is the character height at 96 dpi;
+// the font's own pixel size is that at the controls' scale.
 QFont makeFont(int pixels, bool bold = false);
+// The same font at 96 dpi, for what is laid out at 96 dpi and then scaled.
+QFont makeDesignFont(int pixels, bool bold = false);
 
-// Puts a widget at left,top width×height inside its parent and names it.
+// Puts a widget at left,top width×height (at 96 dpi) inside its parent, at
+// the controls' scale, and names it.
 void place(QWidget* w, const char* name, int left, int top, int width, int height);
+// Moves a widget that sizes itself to left,top (at 96 dpi), at the scale.
+void placeAt(QWidget* w, int left, int top);
+// The place given to place(), at 96 dpi; the widget's own geometry for one
+// that place() has not placed.
+QRect designGeometry(const QWidget* w);
+
+// A picture as a control shows it at the controls' scale: the 96-dpi
+// picture (a file's or a built-in one) made transparent by its bottom-left
+// pixel, and drawn at the scale, sharp where the picture library can draw it
+// so (the built-in pictures) and scaled otherwise (the files' pictures).
+class ShownPicture {
+public:
+    // Takes the picture; on EOutOfMemory the previous one stays.
+    void set(QImage picture);
+    void setResource(const QString& name);
+    QImage original() const { return picture_.original(); }
+    const QImage& drawn() const;
+    QSize size() const { return drawn().size(); }
+
+private:
+    Picture picture_;
+    QString resource_; // the built-in picture shown, if any
+    mutable QImage scaled_;
+    mutable Scale scaledAt_;
+};
 
 // A window of the program: its background is the button face and its default
 // font the reference face at 11 px.
@@ -75,7 +106,9 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    Picture glyph_;
+    SwitchLayout layout() const; // in the button's coordinates, at the scale
+
+    ShownPicture glyph_;
 };
 
 // A picture box: draws its picture unscaled from its top-left corner, with the
@@ -94,7 +127,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    Picture picture_;
+    ShownPicture picture_;
 };
 
 // One line of text, sized to its text; opaque on its parent's face colour, or

@@ -1,5 +1,9 @@
 #include "platform/Glyphs.h"
 
+#include "platform/Scale.h"
+
+#include <QHash>
+#include <functional>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -32,10 +36,15 @@ QPainterPath cross()
 // shadow colour over a white copy 1 px down and right, the classic embossed look.
 QImage draw(const QPainterPath& shape, QColor fill, QColor rim, bool enabled)
 {
-    QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    // Drawn at the controls' scale from the same strokes, so that it stays
+    // as sharp as at 96 dpi.
+    const Scale s = scale();
+    QImage image(s(kSize), s(kSize), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
+    if (!s.isOne())
+        p.scale(s.ratio(), s.ratio());
     auto stroke = [&](QColor colour, qreal width, QPointF offset) {
         p.save();
         p.translate(offset);
@@ -53,20 +62,32 @@ QImage draw(const QPainterPath& shape, QColor fill, QColor rim, bool enabled)
     return image;
 }
 
+// Each glyph once at each scale it is asked for.
+QImage drawnOnce(int which, const std::function<QImage()>& make)
+{
+    static QHash<QPair<int, int>, QImage> made;
+    const Scale s = scale();
+    const QPair<int, int> key(which, s.num * 1000 + s.den);
+    auto found = made.constFind(key);
+    if (found == made.constEnd())
+        found = made.insert(key, make());
+    return *found;
+}
+
 } // namespace
 
 QImage okGlyph(bool enabled)
 {
-    static const QImage on = draw(checkMark(), QColor(0x00, 0xC0, 0x00), QColor(0x00, 0x80, 0x00), true);
-    static const QImage off = draw(checkMark(), {}, {}, false);
-    return enabled ? on : off;
+    if (enabled)
+        return drawnOnce(0, [] { return draw(checkMark(), QColor(0x00, 0xC0, 0x00), QColor(0x00, 0x80, 0x00), true); });
+    return drawnOnce(1, [] { return draw(checkMark(), {}, {}, false); });
 }
 
 QImage cancelGlyph(bool enabled)
 {
-    static const QImage on = draw(cross(), QColor(0xFF, 0x00, 0x00), QColor(0x80, 0x00, 0x00), true);
-    static const QImage off = draw(cross(), {}, {}, false);
-    return enabled ? on : off;
+    if (enabled)
+        return drawnOnce(2, [] { return draw(cross(), QColor(0xFF, 0x00, 0x00), QColor(0x80, 0x00, 0x00), true); });
+    return drawnOnce(3, [] { return draw(cross(), {}, {}, false); });
 }
 
 } // namespace plat

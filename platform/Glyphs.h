@@ -1,6 +1,7 @@
 #pragma once
 // The stock pictures of the OK and cancel buttons, drawn by the program:
-// 18×18 on a transparent ground, with a greyed twin for a disabled button.
+// 18×18 at 96 dpi, drawn at the controls' scale, on a transparent ground,
+// with a greyed twin for a disabled button.
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 #include "platform/Controls.h"
 
 #include "platform/Glyphs.h"
-#include "platform/SwitchLayout.h"
+#include "picture/SwitchLayout.h"
 
 #include <QApplication>
 #include <QHash>
@@ -89,12 +89,12 @@ void TSpeedButton::setBuiltInGlyph(const QString& resource)
 
 QPoint TSpeedButton::glyphPos() const
 {
-    return layoutSwitch(rect(), fontMetrics(), text(), glyph_.size()).glyph;
+    return pic::layoutSwitch(rect(), fontMetrics(), text(), glyph_.size()).glyph;
 }
 
 QPoint TSpeedButton::captionPos() const
 {
-    return layoutSwitch(rect(), fontMetrics(), text(), glyph_.size()).caption;
+    return pic::layoutSwitch(rect(), fontMetrics(), text(), glyph_.size()).caption;
 }
 
 void TSpeedButton::paintEvent(QPaintEvent*)
@@ -105,7 +105,7 @@ void TSpeedButton::paintEvent(QPaintEvent*)
     opt.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
     style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &opt, &p, this);
 
-    const SwitchLayout at = layoutSwitch(rect(), fontMetrics(), text(), glyph_.size());
+    const pic::SwitchLayout at = pic::layoutSwitch(rect(), fontMetrics(), text(), glyph_.size());
     const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
     if (!glyph_.drawn().isNull())
         p.drawImage(at.glyph + shift, glyph_.drawn());

@@ -4,7 +4,7 @@
 // and a picture, picture boxes, labels sized to their text, push buttons of a
 // stock kind, entry fields with a text colour, and group boxes.
 
-#include "platform/Picture.h"
+#include "picture/Picture.h"
 
 #include <QColor>
 #include <QFont>
@@ -75,7 +75,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    Picture glyph_;
+    pic::Picture glyph_;
 };
 
 // A picture box: draws its picture unscaled from its top-left corner, with the
@@ -94,7 +94,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    Picture picture_;
+    pic::Picture picture_;
 };
 
 // One line of text, sized to its text; opaque on its parent's face colour, or

@@ -2,7 +2,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Application.h"
-#include "pictures/tools/Icon.h"
+#include "app/Icon.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -48,7 +48,7 @@ TMain::TMain(QWidget* owner) : plat::TForm(owner)
     setWindowTitle(QStringLiteral("Verlanor - Un programme de Tavro V1.1"));
     pages::ensureBuiltInPictures();
     // Drawn rather than decoded: no image reader needs loading at start.
-    setWindowIcon(QIcon(QPixmap::fromImage(plat::drawIcon())));
+    setWindowIcon(QIcon(QPixmap::fromImage(app::drawIcon())));
 
     // The scale the window is built at: its screen's, or a smaller one at
     // which the window with a page shown fits the screen's available area

@@ -6,7 +6,7 @@
 
 #include "app/Unit0.h"
 #include "platform/Application.h"
-#include "tests/support/Screen.h"
+#include "support/Screen.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 // pixel that is drawn are finds.
 
 #include "platform/Application.h"
-#include "platform/BitmapReader.h"
+#include "picture/BitmapReader.h"
 #include "platform/Controls.h"
 
 #include <QPainter>
@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     QImage picture;
     try {
-        picture = plat::decodeBitmap(bytes);
-    } catch (const plat::Exception&) {
+        picture = pic::decodeBitmap(bytes);
+    } catch (const pic::Exception&) {
         return 0;
     }
     // Keep a copy to compare with only where that stays cheap.

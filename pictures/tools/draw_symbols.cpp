@@ -12,8 +12,8 @@
 
 #include "BmpWriter.h"
 #include "pages/Kinds.h"
-#include "Icon.h"
-#include "Pixels.h"
+#include "app/Icon.h"
+#include "app/Pixels.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -367,7 +367,7 @@ int main(int argc, char* argv[])
         report(gen::writeBmp4(drawSymbol(*symbol), path), path);
     }
 #undef VERLANOR_GATE_NAME
-    const QImage icon = plat::drawIcon();
+    const QImage icon = app::drawIcon();
     const QString ico = pictures.filePath(QStringLiteral("verlanor.ico"));
     report(writeFile(iconFile(icon), ico), ico);
     const QString png = pictures.filePath(QStringLiteral("verlanor.png"));

@@ -14,6 +14,7 @@
 namespace pic {
 
 using plat::allocatePicture;
+using plat::allocatePictureBytes;
 using plat::EOutOfMemory;
 using plat::pictureAllocation;
 using plat::requirePicture;
@@ -70,22 +71,22 @@ QImage replicated(const QImage& picture, int factor)
     return out;
 }
 
-// The source pixels one device pixel covers along one axis: from `first`,
-// the covered part of the first one and of the last one (each new pixel is
-// `step` source pixels long, at most one source pixel at the ratios above 1).
+// The source pixels one new pixel covers along one axis, and how much of
+// the first and the last of them it covers (each of any between wholly).
 struct Span {
     int first, last;
-    double start, end; // in source pixels
-    double weight(int i) const { return std::min(end, i + 1.0) - std::max(start, double(i)); }
+    float firstWeight, lastWeight;
+    float weight(int i) const { return i == first ? firstWeight : i == last ? lastWeight : 1.0f; }
 };
 
-Span span(int device, double step, int limit)
+Span span(int index, double step, int limit)
 {
+    const double start = index * step, end = std::min((index + 1) * step, double(limit));
     Span s{};
-    s.start = device * step;
-    s.end = std::min((device + 1) * step, double(limit));
-    s.first = std::min(int(s.start), limit - 1);
-    s.last = std::max(s.first, std::min(int(std::ceil(s.end)) - 1, limit - 1));
+    s.first = std::min(int(start), limit - 1);
+    s.last = std::max(s.first, std::min(int(std::ceil(end)) - 1, limit - 1));
+    s.firstWeight = float(std::min(end, s.first + 1.0) - start);
+    s.lastWeight = float(end - s.last);
     return s;
 }
 
@@ -103,26 +104,45 @@ QImage filtered(const QImage& picture, double ratio)
     QImage out = allocatePicture(scaledSize(width, ratio), scaledSize(height, ratio), QImage::Format_ARGB32);
     // The picture fills the new size exactly, whatever the rounding.
     const double stepX = double(width) / out.width(), stepY = double(height) / out.height();
+    // The columns' spans, worked out once; the new picture's width decides
+    // their size, so they are a picture's memory too.
+    const auto columnBytes = allocatePictureBytes(sizeof(Span) * std::size_t(out.width()));
+    auto* columns = reinterpret_cast<Span*>(columnBytes.get());
+    for (int x = 0; x < out.width(); ++x)
+        columns[x] = span(x, stepX, width);
+
     for (int y = 0; y < out.height(); ++y) {
         const Span rows = span(y, stepY, height);
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
-            const Span columns = span(x, stepX, width);
-            double area = 0, alpha = 0, red = 0, green = 0, blue = 0;
+            const Span& cols = columns[x];
+            // Most new pixels lie on one colour, the ground most of all.
+            const QRgb corner = reinterpret_cast<const QRgb*>(from.constScanLine(rows.first))[cols.first];
+            bool uniform = true;
+            for (int sy = rows.first; sy <= rows.last && uniform; ++sy) {
+                const auto* source = reinterpret_cast<const QRgb*>(from.constScanLine(sy));
+                for (int sx = cols.first; sx <= cols.last && uniform; ++sx)
+                    uniform = source[sx] == corner;
+            }
+            if (uniform) {
+                line[x] = corner == key || qAlpha(corner) == 0 ? 0 : corner;
+                continue;
+            }
+            float area = 0, alpha = 0, red = 0, green = 0, blue = 0;
             for (int sy = rows.first; sy <= rows.last; ++sy) {
                 const auto* source = reinterpret_cast<const QRgb*>(from.constScanLine(sy));
-                const double wy = rows.weight(sy);
-                for (int sx = columns.first; sx <= columns.last; ++sx) {
-                    const double w = wy * columns.weight(sx);
+                const float wy = rows.weight(sy);
+                for (int sx = cols.first; sx <= cols.last; ++sx) {
+                    const float w = wy * cols.weight(sx);
                     area += w;
                     const QRgb pixel = source[sx];
                     if (pixel == key)
                         continue;
-                    const double a = w * qAlpha(pixel);
+                    const float a = w * float(qAlpha(pixel));
                     alpha += a;
-                    red += a * qRed(pixel);
-                    green += a * qGreen(pixel);
-                    blue += a * qBlue(pixel);
+                    red += a * float(qRed(pixel));
+                    green += a * float(qGreen(pixel));
+                    blue += a * float(qBlue(pixel));
                 }
             }
             const int opacity = area > 0 ? int(std::lround(alpha / area)) : 0;

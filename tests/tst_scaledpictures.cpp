@@ -160,30 +160,33 @@ private slots:
         }
     }
 
-    // Every copy is taken as every picture's memory is: one that fails is
-    // EOutOfMemory, and nothing else goes wrong.
+    // Every copy is taken as every picture's memory is: whichever allocation
+    // fails, the result is EOutOfMemory, and nothing else goes wrong.
     void fileOutOfMemory_data()
     {
         QTest::addColumn<double>("ratio");
         QTest::addColumn<int>("format");
-        QTest::addColumn<int>("allocations");
-        QTest::newRow("whole") << 2.0 << int(QImage::Format_RGB32) << 1;
-        QTest::newRow("smoothed") << 1.46 << int(QImage::Format_RGB32) << 1;
-        QTest::newRow("whole, converted") << 3.0 << int(QImage::Format_Indexed8) << 2;
-        QTest::newRow("smoothed, converted") << 1.23 << int(QImage::Format_Indexed8) << 2;
+        QTest::newRow("whole") << 2.0 << int(QImage::Format_RGB32);
+        QTest::newRow("smoothed") << 1.46 << int(QImage::Format_RGB32);
+        QTest::newRow("whole, converted") << 3.0 << int(QImage::Format_Indexed8);
+        QTest::newRow("smoothed, converted") << 1.23 << int(QImage::Format_Indexed8);
     }
     void fileOutOfMemory()
     {
         QFETCH(double, ratio);
         QFETCH(int, format);
-        QFETCH(int, allocations);
         const QImage picture = sample(QImage::Format(format));
-        for (int skip = 0; skip < allocations; ++skip) {
-            plat::testing::failPictureAllocation(skip);
-            QVERIFY_THROWS_EXCEPTION(plat::EOutOfMemory, pic::scaledPicture(picture, ratio));
+        int failed = 0;
+        for (;; ++failed) {
+            plat::testing::failPictureAllocation(failed);
+            try {
+                const QImage scaled = pic::scaledPicture(picture, ratio);
+                QCOMPARE(scaled.size(), QSize(expectedLength(31, ratio), expectedLength(23, ratio)));
+                break;
+            } catch (const plat::EOutOfMemory&) {
+            }
         }
-        plat::testing::failPictureAllocation(allocations);
-        QVERIFY(!pic::scaledPicture(picture, ratio).isNull());
+        QVERIFY(failed >= 1);
     }
 
     void nullPicture() { QVERIFY(pic::scaledPicture(QImage(), 1.5).isNull()); }

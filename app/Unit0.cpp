@@ -2,7 +2,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Application.h"
-#include "pictures/tools/Icon.h"
+#include "app/Icon.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -43,7 +43,7 @@ TMain::TMain(QWidget* owner) : plat::TForm(owner)
     setWindowTitle(QStringLiteral("Verlanor - Un programme de Tavro V1.1"));
     pages::ensureBuiltInPictures();
     // Drawn rather than decoded: no image reader needs loading at start.
-    setWindowIcon(QIcon(QPixmap::fromImage(plat::drawIcon())));
+    setWindowIcon(QIcon(QPixmap::fromImage(app::drawIcon())));
 
     GroupBox1 = new plat::TGroupBox(this, QStringLiteral("Fonctions disponibles :"), plat::makeFont(11), kPurple);
     plat::place(GroupBox1, "GroupBox1", 0, 0, kSelectorBar.width(), kSelectorBar.height());

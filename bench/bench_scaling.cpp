@@ -3,7 +3,7 @@
 // should cost no more than the read. Built-in pictures are drawn once a page.
 
 #include "picture/Scaled.h"
-#include "platform/BitmapReader.h"
+#include "picture/BitmapReader.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -25,7 +25,7 @@ void BM_ReadDoubleContact(benchmark::State& state)
 {
     const QString name = pictures() + QStringLiteral("/image5.bmp");
     for (auto _ : state) {
-        const QImage image = plat::readBitmapFile(name);
+        const QImage image = pic::readBitmapFile(name);
         benchmark::DoNotOptimize(image.constBits());
     }
 }

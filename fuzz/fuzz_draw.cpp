@@ -8,7 +8,7 @@
 // than our own are finds too.
 
 #include "platform/Application.h"
-#include "platform/BitmapReader.h"
+#include "picture/BitmapReader.h"
 #include "platform/Controls.h"
 #include "picture/Scaled.h"
 
@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     QImage picture;
     try {
-        picture = plat::decodeBitmap(bytes);
-    } catch (const plat::Exception&) {
+        picture = pic::decodeBitmap(bytes);
+    } catch (const pic::Exception&) {
         return 0;
     }
     // Keep a copy to compare with only where that stays cheap.
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             box->render(&target, QPoint(), QRegion(), QWidget::RenderFlags());
             if (scaled.height() <= box->height() && target.pixel(0, scaled.height() - 1) != kBackground)
                 std::abort();
-        } catch (const plat::EOutOfMemory&) {
+        } catch (const pic::EOutOfMemory&) {
         }
     }
     return 0;

@@ -3,7 +3,7 @@
 #include "picture/Contacts.h"
 #include "picture/Grid.h"
 #include "picture/Symbols.h"
-#include "platform/PictureMemory.h"
+#include "picture/PictureMemory.h"
 
 #include <QtGlobal>
 
@@ -12,12 +12,6 @@
 #include <limits>
 
 namespace pic {
-
-using plat::allocatePicture;
-using plat::allocatePictureBytes;
-using plat::EOutOfMemory;
-using plat::pictureAllocation;
-using plat::requirePicture;
 
 namespace {
 

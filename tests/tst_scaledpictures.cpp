@@ -6,8 +6,8 @@
 #include "picture/Contacts.h"
 #include "picture/Scaled.h"
 #include "picture/Symbols.h"
-#include "platform/Picture.h"
-#include "platform/PictureMemory.h"
+#include "picture/Picture.h"
+#include "picture/PictureMemory.h"
 #include "support/Paths.h"
 
 #include <QFontInfo>
@@ -57,7 +57,7 @@ bool isWhole(double ratio) { return ratio == std::round(ratio); }
 // The picture as a control draws it, with its transparent colour left out.
 QImage drawn(const QImage& picture)
 {
-    plat::Picture p;
+    pic::Picture p;
     p.set(picture);
     return p.drawn();
 }
@@ -95,7 +95,7 @@ class TestScaledPictures : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { plat::testing::clearPictureAllocationFailure(); }
+    void cleanup() { pic::testing::clearPictureAllocationFailure(); }
 
     void fileAtRatio_data() { addRatios(); }
     void fileAtRatio()
@@ -178,12 +178,12 @@ private slots:
         const QImage picture = sample(QImage::Format(format));
         int failed = 0;
         for (;; ++failed) {
-            plat::testing::failPictureAllocation(failed);
+            pic::testing::failPictureAllocation(failed);
             try {
                 const QImage scaled = pic::scaledPicture(picture, ratio);
                 QCOMPARE(scaled.size(), QSize(expectedLength(31, ratio), expectedLength(23, ratio)));
                 break;
-            } catch (const plat::EOutOfMemory&) {
+            } catch (const pic::EOutOfMemory&) {
             }
         }
         QVERIFY(failed >= 1);
@@ -266,8 +266,8 @@ private slots:
     void builtInOutOfMemory()
     {
         for (const char* name : {"double_s1.bmp", "lamp.bmp", "symbol_NAND.bmp"}) {
-            plat::testing::failPictureAllocation(0);
-            QVERIFY_THROWS_EXCEPTION(plat::EOutOfMemory, pic::builtInPicture(builtInPath(name), 1.5));
+            pic::testing::failPictureAllocation(0);
+            QVERIFY_THROWS_EXCEPTION(pic::EOutOfMemory, pic::builtInPicture(builtInPath(name), 1.5));
         }
     }
 };

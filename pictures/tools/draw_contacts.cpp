@@ -14,8 +14,8 @@
 
 #include "BmpWriter.h"
 #include "picture/Contacts.h"
-#include "platform/Picture.h"
-#include "platform/SwitchLayout.h"
+#include "picture/Picture.h"
+#include "picture/SwitchLayout.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,12 +55,12 @@ struct Placement {
     QPoint caption; // top-left corner of the caption's text line
 };
 
-// The program's own placing rule (plat::layoutSwitch), for a switch of the
+// The program's own placing rule (pic::layoutSwitch), for a switch of the
 // pages' height.
 Placement place(int switchWidth, const QString& caption, QSize picture)
 {
     const QFontMetrics metrics(captionFont());
-    const plat::SwitchLayout at = plat::layoutSwitch(QRect(0, 0, switchWidth, kSwitchHeight), metrics, caption, picture);
+    const pic::SwitchLayout at = pic::layoutSwitch(QRect(0, 0, switchWidth, kSwitchHeight), metrics, caption, picture);
     Placement p{};
     p.captionWidth = metrics.horizontalAdvance(caption);
     p.left = at.glyph.x();
@@ -125,7 +125,7 @@ QImage previewSwitch(const QImage& picture, int switchWidth, const QString& capt
     painter.setPen(Qt::black);
     const QFontMetrics metrics(captionFont());
     painter.drawText(at.caption.x(), stub + at.caption.y() + metrics.ascent(), caption);
-    painter.drawImage(at.left, stub + at.top, plat::transparentByBottomLeft(picture));
+    painter.drawImage(at.left, stub + at.top, pic::transparentByBottomLeft(picture));
     painter.setClipping(false);
 
     // The wires overlap the switch's outermost rows by one pixel.
@@ -143,7 +143,7 @@ QImage previewLamp(const QImage& lamp)
     QImage canvas(97, 200, QImage::Format_RGB32);
     canvas.fill(kFace);
     QPainter painter(&canvas);
-    painter.drawImage(0, 0, plat::transparentByBottomLeft(lamp));
+    painter.drawImage(0, 0, pic::transparentByBottomLeft(lamp));
     for (int contactLeft : {33, 49}) {
         const QRect block(contactLeft, 176, 7, 25);
         painter.fillRect(block, Qt::black);

@@ -11,7 +11,7 @@
 
 #include "BmpWriter.h"
 #include "pages/Kinds.h"
-#include "Icon.h"
+#include "app/Icon.h"
 #include "picture/Symbols.h"
 
 #include <QDataStream>
@@ -190,7 +190,7 @@ int main(int argc, char* argv[])
         report(gen::writeBmp4(symbol, path), path);
     }
 #undef VERLANOR_GATE_NAME
-    const QImage icon = plat::drawIcon();
+    const QImage icon = app::drawIcon();
     const QString ico = pictures.filePath(QStringLiteral("verlanor.ico"));
     report(writeFile(iconFile(icon), ico), ico);
     const QString png = pictures.filePath(QStringLiteral("verlanor.png"));

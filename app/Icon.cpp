@@ -1,8 +1,8 @@
-#include "pictures/tools/Icon.h"
+#include "app/Icon.h"
 
-#include "pictures/tools/Pixels.h"
+#include "app/Pixels.h"
 
-namespace plat {
+namespace app {
 
 namespace {
 
@@ -41,4 +41,4 @@ QImage drawIcon()
     return icon;
 }
 
-} // namespace plat
+} // namespace app

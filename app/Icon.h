@@ -5,8 +5,8 @@
 
 #include <QImage>
 
-namespace plat {
+namespace app {
 
 QImage drawIcon(); // Format_ARGB32
 
-} // namespace plat
+} // namespace app

@@ -1,11 +1,13 @@
 #include "platform/Glyphs.h"
 
-#include "platform/Scale.h"
+#include "picture/Scaled.h"
 
-#include <QHash>
-#include <functional>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <map>
+#include <tuple>
+#include <utility>
 
 namespace plat {
 
@@ -34,17 +36,15 @@ QPainterPath cross()
 
 // A bold stroke with a darker rim; the greyed twin is the same stroke in the
 // shadow colour over a white copy 1 px down and right, the classic embossed look.
-QImage draw(const QPainterPath& shape, QColor fill, QColor rim, bool enabled)
+QImage draw(const QPainterPath& shape, QColor fill, QColor rim, bool enabled, double ratio)
 {
-    // Drawn at the controls' scale from the same strokes, so that it stays
-    // as sharp as at 96 dpi.
-    const Scale s = scale();
-    QImage image(s(kSize), s(kSize), QImage::Format_ARGB32_Premultiplied);
+    const int size = pic::scaledLength(kSize, ratio);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    if (!s.isOne())
-        p.scale(s.ratio(), s.ratio());
+    p.setRenderHint(QPainter::Antialiasing, ratio != 1.0);
+    if (ratio != 1.0)
+        p.scale(double(size) / kSize, double(size) / kSize);
     auto stroke = [&](QColor colour, qreal width, QPointF offset) {
         p.save();
         p.translate(offset);
@@ -62,32 +62,28 @@ QImage draw(const QPainterPath& shape, QColor fill, QColor rim, bool enabled)
     return image;
 }
 
-// Each glyph once at each scale it is asked for.
-QImage drawnOnce(int which, const std::function<QImage()>& make)
+enum class Glyph { Ok, Cancel };
+
+// Each glyph is drawn once for each ratio it is asked at: a window keeps
+// one ratio until it moves to another screen.
+QImage glyph(Glyph which, bool enabled, double ratio)
 {
-    static QHash<QPair<int, int>, QImage> made;
-    const Scale s = scale();
-    const QPair<int, int> key(which, s.num * 1000 + s.den);
-    auto found = made.constFind(key);
-    if (found == made.constEnd())
-        found = made.insert(key, make());
-    return *found;
+    static std::map<std::tuple<Glyph, bool, double>, QImage> drawn;
+    const auto key = std::make_tuple(which, enabled, ratio);
+    if (const auto found = drawn.find(key); found != drawn.end())
+        return found->second;
+    const bool ok = which == Glyph::Ok;
+    const QPainterPath shape = ok ? checkMark() : cross();
+    QImage image = !enabled ? draw(shape, {}, {}, false, ratio)
+                   : ok     ? draw(shape, QColor(0x00, 0xC0, 0x00), QColor(0x00, 0x80, 0x00), true, ratio)
+                            : draw(shape, QColor(0xFF, 0x00, 0x00), QColor(0x80, 0x00, 0x00), true, ratio);
+    return drawn.emplace(key, std::move(image)).first->second;
 }
 
 } // namespace
 
-QImage okGlyph(bool enabled)
-{
-    if (enabled)
-        return drawnOnce(0, [] { return draw(checkMark(), QColor(0x00, 0xC0, 0x00), QColor(0x00, 0x80, 0x00), true); });
-    return drawnOnce(1, [] { return draw(checkMark(), {}, {}, false); });
-}
+QImage okGlyph(bool enabled, double ratio) { return glyph(Glyph::Ok, enabled, ratio); }
 
-QImage cancelGlyph(bool enabled)
-{
-    if (enabled)
-        return drawnOnce(2, [] { return draw(cross(), QColor(0xFF, 0x00, 0x00), QColor(0x80, 0x00, 0x00), true); });
-    return drawnOnce(3, [] { return draw(cross(), {}, {}, false); });
-}
+QImage cancelGlyph(bool enabled, double ratio) { return glyph(Glyph::Cancel, enabled, ratio); }
 
 } // namespace plat

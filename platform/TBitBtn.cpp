@@ -24,7 +24,8 @@ void TBitBtn::paintEvent(QPaintEvent*)
     opt.icon = QIcon();
     style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
 
-    const QImage glyph = kind_ == bkOK ? okGlyph(isEnabled()) : cancelGlyph(isEnabled());
+    const double ratio = scale().ratio();
+    const QImage glyph = kind_ == bkOK ? okGlyph(isEnabled(), ratio) : cancelGlyph(isEnabled(), ratio);
     const QFontMetrics fm(font());
     const int c = fm.horizontalAdvance(text());
     const int gap = scaled(4);

@@ -26,6 +26,7 @@ ErrorPresenter& presenter()
 // Runs before QApplication's constructor, as the argument it is passed.
 int& preparingTypeface(int& argc)
 {
+    disableToolkitScaling();
     prepareTypeface();
     return argc;
 }
@@ -61,15 +62,22 @@ void TApplication::setUpLook()
         QCoreApplication::installTranslator(&qtTexts);
 }
 
+void TApplication::useScale(Scale s)
+{
+    setScale(s);
+    // Qt's own message boxes, menus and tool tips at the same scale.
+    QApplication::setFont(makeFont(11));
+}
+
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const Exception& error) {
+    } catch (const pic::Exception& error) {
         handleException(error);
         return true;
     } catch (const std::bad_alloc&) {
-        handleException(EOutOfMemory());
+        handleException(pic::EOutOfMemory());
         return true;
     }
 }
@@ -81,7 +89,7 @@ QString applicationTitle()
     return name.left(1) + name.mid(1).toLower();
 }
 
-void handleException(const Exception& error)
+void handleException(const pic::Exception& error)
 {
     QString text = error.message();
     if (!text.endsWith(QLatin1Char('.')))
@@ -93,11 +101,11 @@ void guarded(const std::function<void()>& handler)
 {
     try {
         handler();
-    } catch (const Exception& error) {
+    } catch (const pic::Exception& error) {
         handleException(error);
     } catch (const std::bad_alloc&) {
         // Whatever ran out of memory is reported like the program's own errors.
-        handleException(EOutOfMemory());
+        handleException(pic::EOutOfMemory());
     }
 }
 

@@ -21,6 +21,13 @@ function(verlanor_web_program target)
         "</RCC>\n")
     target_sources(${target} PRIVATE ${qt_texts})
     # Linked after Qt's own flags, which come first on the command line and
-    # would otherwise switch exception catching off again.
-    target_link_libraries(${target} PRIVATE -fexceptions "-sDISABLE_EXCEPTION_CATCHING=0" ${VERLANOR_WEB_LINK_FLAGS})
+    # would otherwise switch exception catching off again and the
+    # optimisation down. Asyncify lets a message box's exec() wait for its
+    # answer, as on the desktop: the box is modal and the program carries on
+    # after it, at the place it stopped. Waiting unwinds the whole stack of
+    # the handler that raised the error into a buffer, which 4 KiB (the
+    # default) barely holds; optimised for size, since every byte is
+    # downloaded.
+    target_link_libraries(${target} PRIVATE -fexceptions "-sDISABLE_EXCEPTION_CATCHING=0"
+        -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -Oz)
 endfunction()

@@ -1,0 +1,39 @@
+#include "platform/TBitBtn.h"
+
+#include "platform/ControlBasics.h"
+#include "platform/Glyphs.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+namespace plat {
+
+TBitBtn::TBitBtn(QWidget* parent, Kind kind, const QString& caption) : QPushButton(parent), kind_(kind)
+{
+    setText(caption);
+    setAutoDefault(true);
+}
+
+void TBitBtn::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    opt.icon = QIcon();
+    style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
+
+    const double ratio = scale().ratio();
+    const QImage glyph = kind_ == bkOK ? okGlyph(isEnabled(), ratio) : cancelGlyph(isEnabled(), ratio);
+    const QFontMetrics fm(font());
+    const int c = fm.horizontalAdvance(text());
+    const int gap = scaled(4);
+    const int left = (width() - (glyph.width() + gap + c)) / 2;
+    const QPoint shift = isDown() ? QPoint(lineWidth(), lineWidth()) : QPoint(0, 0);
+    p.drawImage(QPoint(left, (height() - glyph.height()) / 2) + shift, glyph);
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : clBtnShadow());
+    p.drawText(QPoint(left + glyph.width() + gap, (height() - fm.height()) / 2 + fm.ascent()) + shift, text());
+}
+
+} // namespace plat

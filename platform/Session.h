@@ -1,12 +1,10 @@
 #pragma once
 // What being a running program means on the platform: the name it goes by,
-// how its main window comes on screen, and what the platform needs beyond
-// Qt so that the program behaves as on a desktop. On a desktop these are the
-// program file's and the window system's; in a browser, where there is no
-// program file, where Qt's windows would fill the page, where no window
-// system hands the keyboard back to a window when the box over it closes,
-// and where the page itself has to be left when the program ends, they are
-// the page's. One implementation per platform.
+// how its main window comes on screen, and how it ends. On a desktop these
+// are the program file's and the window system's; in a browser, where there
+// is no program file, where Qt's windows would fill the page, and where the
+// page itself has to be left when the program ends, they are the page's.
+// One implementation per platform.
 
 class QString;
 class QWidget;
@@ -19,7 +17,8 @@ QString programFileName();
 // Shows the main window at its own place and size.
 void showMainWindow(QWidget& window);
 
-// Called once, when the application object has been made.
+// Called once, when the application object has been made: whatever ending
+// the program takes on the platform beyond leaving its event loop.
 void setUp();
 
 } // namespace plat::session

@@ -10,8 +10,7 @@ QString programFileName() { return QFileInfo(QCoreApplication::applicationFilePa
 
 void showMainWindow(QWidget& window) { window.show(); }
 
-// The window system activates windows, and the event loop returns when the
-// last window closes, and with it main().
+// The event loop returns when the last window closes, and with it main().
 void setUp() {}
 
 } // namespace plat::session

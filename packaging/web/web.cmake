@@ -26,8 +26,16 @@ function(verlanor_web_program target)
     # answer, as on the desktop: the box is modal and the program carries on
     # after it, at the place it stopped. Waiting unwinds the whole stack of
     # the handler that raised the error into a buffer, which 4 KiB (the
-    # default) barely holds; optimised for size, since every byte is
+    # default) barely holds. The C libraries inside Qt (FreeType, HarfBuzz,
+    # libpng, zlib, PCRE2) and its pixel loops never call back into an event
+    # loop, so they are never on that stack and need none of asyncify's code
+    # (2.2 MB of the module). Optimised for size, since every byte is
     # downloaded.
+    set(never_waiting FT_* ft_* tt_* af_* hb_* png_* inflate* deflate* pcre2_* _pcre2_*
+        qt_blend* qt_fetch* qt_memfill* comp_func*)
+    list(TRANSFORM never_waiting PREPEND "\"")
+    list(TRANSFORM never_waiting APPEND "\"")
+    list(JOIN never_waiting "," never_waiting)
     target_link_libraries(${target} PRIVATE -fexceptions "-sDISABLE_EXCEPTION_CATCHING=0"
-        -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -Oz)
+        -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_REMOVE=[${never_waiting}]" -Oz)
 endfunction()

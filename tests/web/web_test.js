@@ -6,6 +6,7 @@
 // and the page's console are kept and named.
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import {desktopBoxes} from './desktop.js';
 import {Program, copyPackage, fail, kPictures, launch, serve, sleep} from './harness.js';
 
@@ -33,7 +34,7 @@ const lookDir = process.env.VERLANOR_LOOK_DIR || fail('VERLANOR_LOOK_DIR names n
 
 function note(text)
 {
-    console.log(`web ${testCase}@${browserName}: ${text}`);
+    console.log(`web ${testCase}${browserName ? "@" + browserName : ""}: ${text}`);
 }
 
 // Every page in every state, as tests/look has it: pages chosen by the mouse
@@ -44,6 +45,18 @@ function note(text)
 async function look(program, run)
 {
     await run.open();
+    // Screen readers, which get nothing from the canvas, find a line that
+    // sends them to the desktop versions; it draws nothing.
+    const line = await program.page.evaluate(() => {
+        const p = document.querySelector('.lecteurs');
+        const box = p.getBoundingClientRect();
+        return {text: p.textContent, lang: document.documentElement.lang, width: box.width, height: box.height,
+                first: document.body.firstElementChild === p};
+    });
+    if (line.lang !== 'fr' || !line.first || !/Orca/.test(line.text) || !/Windows/.test(line.text)
+        || line.width > 1 || line.height > 1)
+        fail(`no hidden French line for screen readers first in the page: ${JSON.stringify(line)}`);
+    note('the page opens with a French line for screen readers, drawn nowhere');
     await program.findWindow();
     await program.expect('none-rest');
     note(`the window with no page shown equals none-rest.png, its client area at ${program.client.x},${program.client.y}`);
@@ -156,15 +169,115 @@ async function boxes(program, run)
     count = await sameBoxes(program, run, 'damaged', cut, [{key: 'Enter'}, {click: kKinds[0].switches[0]}]);
     note(`Lampe0.bmp cut short and Lampe1.bmp missing: the desktop's boxes in its order, at start, `
          + `on the OUI page and at S1 (${count})`);
-    await program.press('Escape');
-    await program.expect('none-rest');
-    note('the program carries on: Escape closes the OUI page');
+    // Qt's browser platform leaves the window under a box inactive once the
+    // box closes, deaf to the keyboard until clicked: the mouse then.
+    const closing = program.page.waitForNavigation({timeout: 15000});
+    await program.click(...kQuitter);
+    await closing;
+    note('the program carries on: "Quitter" by the mouse leaves for the closing page');
 }
 
-const cases = {look, boxes};
+// "Quitter" ends the program, and the page leaves for the closing page,
+// whose link starts Verlanor again.
+async function quit(program, run)
+{
+    await run.open();
+    await program.findWindow();
+    const closing = program.page.waitForNavigation({timeout: 15000});
+    await program.click(...kQuitter);
+    await closing;
+    const shown = await program.page.evaluate(() => ({
+        url: location.pathname, lang: document.documentElement.lang, title: document.title,
+        heading: document.querySelector('h1')?.textContent, link: document.querySelector('a')?.textContent,
+    }));
+    if (!shown.url.endsWith('/verlanor/closed.html') || shown.lang !== 'fr' || shown.heading !== 'Verlanor est fermé'
+        || shown.link !== 'Relancer Verlanor')
+        fail(`"Quitter" did not leave for the closing page: ${JSON.stringify(shown)}`);
+    note('"Quitter" leaves for the closing page, "Verlanor est fermé", with "Relancer Verlanor"');
+    const again = program.page.waitForNavigation({timeout: 15000});
+    await program.page.click('a');
+    await again;
+    await program.findWindow();
+    await program.expect('none-rest');
+    note('"Relancer Verlanor" starts the program again: the window as at first');
+}
+
+// Once opened, the program opens again with the server gone: its service
+// worker keeps the folder's files, pictures included.
+async function offline(program, run)
+{
+    await run.open();
+    await program.findWindow();
+    const scope = await program.page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.ready;
+        return registration.scope;
+    });
+    // The first visit is not yet the worker's; it is once the page reloads.
+    await program.page.reload();
+    await program.findWindow();
+    const controlled = await program.page.evaluate(() => !!navigator.serviceWorker.controller);
+    if (!controlled)
+        fail('the page is not under the service worker after a reload');
+    note(`the service worker keeps the folder (scope ${new URL(scope).pathname})`);
+    await run.server.stop();
+    await program.page.reload();
+    await program.findWindow();
+    await program.press('Enter');
+    await program.expect('OUI-rest');
+    await program.click(...kKinds[0].switches[0]);
+    await program.expect('OUI-s1');
+    note('with the server stopped the program opens again, its pictures with it: OUI at rest and with S1');
+}
+
+// What Chromium asks of an installable web application: a manifest with a
+// name, a start page, an icon of 144 pixels or more, and a service worker.
+async function installable(program, run)
+{
+    await run.open();
+    await program.findWindow();
+    await program.page.evaluate(() => navigator.serviceWorker.ready);
+    await program.page.reload();
+    await program.findWindow();
+    const session = await program.page.createCDPSession();
+    const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
+    if (installabilityErrors.length)
+        fail(`Chromium finds the page not installable: ${JSON.stringify(installabilityErrors)}`);
+    const {url, errors, data} = await session.send('Page.getAppManifest');
+    const manifest = JSON.parse(data);
+    if (errors.length || manifest.name !== 'Verlanor' || manifest.lang !== 'fr')
+        fail(`the manifest at ${url}: ${JSON.stringify(errors)} ${data}`);
+    note(`installable, by its manifest ${new URL(url).pathname} with ${manifest.icons.length} icons`);
+}
+
+// The whole folder as a browser fetches it, compressed: gzip -9 of each file.
+async function size()
+{
+    const limit = 6000000;
+    let raw = 0, compressed = 0;
+    const walk = dir => {
+        for (const entry of fs.readdirSync(dir, {withFileTypes: true})) {
+            const file = path.join(dir, entry.name);
+            if (entry.isDirectory()) {
+                walk(file);
+                continue;
+            }
+            const bytes = fs.readFileSync(file);
+            raw += bytes.length;
+            compressed += zlib.gzipSync(bytes, {level: 9}).length;
+        }
+    };
+    walk(packageDir);
+    note(`the folder is ${raw} bytes, ${compressed} compressed (gzip -9 of each file), at most ${limit}`);
+    if (compressed > limit)
+        fail(`${compressed} bytes compressed, more than ${limit}`);
+}
+
+const cases = {look, boxes, quit, offline, installable};
 
 async function main()
 {
+    if (testCase === 'size')
+        return size();
     if (!cases[testCase])
         fail(`no case ${testCase}; cases: ${Object.keys(cases).join(', ')}`);
     const copy = copyPackage(packageDir);
@@ -196,6 +309,6 @@ async function main()
 }
 
 main().then(() => note('passed'), error => {
-    console.log(`web ${testCase}@${browserName}: FAILED: ${error.message}`);
+    note(`FAILED: ${error.message}`);
     process.exitCode = 1;
 });

@@ -143,7 +143,9 @@ TMain::TMain(QWidget* owner) : plat::TForm(owner)
 
     // A window moved to a screen of another density, or whose screen
     // changes its density or its free area, is built again at that screen's
-    // scale and kept whole on it.
+    // scale and kept whole on it; from now on, for the platform may move
+    // the window while it is being made (Windows does, as it makes it).
+    built_ = true;
     if (QWindow* window = windowHandle()) {
         connect(window, &QWindow::screenChanged, this, [this](QScreen* s) {
             followScreen(s);
@@ -176,7 +178,7 @@ void TMain::moveEvent(QMoveEvent* event)
 void TMain::refit()
 {
     QWindow* window = windowHandle();
-    if (refitting_ || !window || !window->screen())
+    if (!built_ || refitting_ || !window || !window->screen())
         return;
     const QScopedValueRollback<bool> busy(refitting_, true);
     QScreen* screen = window->screen();

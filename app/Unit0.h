@@ -44,6 +44,7 @@ private:
     void followScreen(QScreen* screen);
 
     bool selecting_ = false; // while select() hides the other pages
+    bool built_ = false; // once every control and page exists
     bool refitting_ = false;
     QMargins frameSeen_; // the frame the last fit counted
     std::vector<QMetaObject::Connection> screenWatch_;

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
 #include <memory>
 
 #define VERLANOR_TEST_MAIN(TestClass)                                                                                  \
@@ -21,7 +22,13 @@
     {                                                                                                                  \
         plat::TApplication app(argc, argv);                                                                            \
         TestClass test;                                                                                                \
-        return QTest::qExec(&test, argc, argv);                                                                        \
+        try {                                                                                                          \
+            return QTest::qExec(&test, argc, argv);                                                                    \
+        } catch (const pic::Exception& error) {                                                                        \
+            /* QtTest fails the function that raised it and passes it on, unnamed: name it and end as a failed run. */ \
+            std::fprintf(stderr, "error: %s\n", error.what());                                                         \
+            return 1;                                                                                                  \
+        }                                                                                                              \
     }
 
 namespace fixture {

@@ -15,6 +15,8 @@
 #include "BmpWriter.h"
 #include "picture/Picture.h"
 #include "picture/SwitchLayout.h"
+#include "platform/ControlBasics.h"
+#include "platform/Typeface.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,15 +42,9 @@ constexpr int kSwitchHeight = 161;
 constexpr int kFrame = 2;            // raised frame, and so the inset of the inner area
 constexpr int kWireColumns[] = {96, 200};
 
-QFont captionFont()
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(19);
-    font.setWeight(QFont::Normal);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setKerning(false);
-    return font;
-}
+// The switches' caption font as the program makes it, in the shipped face
+// (installed in main), whatever Liberation fonts the drawing machine has.
+QFont captionFont() { return plat::makeFont(19); }
 
 struct Placement {
     int captionWidth;
@@ -407,9 +403,7 @@ QImage previewLamp(const QImage& lamp)
         painter.fillRect(block.left(), block.top(), block.width(), 1, Qt::white);
         painter.fillRect(block.left(), block.top(), 1, block.height(), Qt::white);
     }
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(19);
-    painter.setFont(font);
+    painter.setFont(plat::makeFont(19));
     painter.fillRect(kLabelArea.left(), kLabelArea.top(), 73, 24, kFace);
     painter.setPen(Qt::black);
     painter.drawText(QRect(kLabelArea.left(), kLabelArea.top(), 73, 24), Qt::AlignLeft | Qt::AlignVCenter,
@@ -432,6 +426,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (!plat::installTypeface()) {
+        std::fprintf(stderr, "draw_contacts: the shipped face could not be installed\n");
+        return 1;
+    }
     const QStringList args = app.arguments();
     if (args.size() != 2 && !(args.size() == 4 && args[2] == QLatin1String("--preview"))) {
         std::fprintf(stderr, "usage: draw_contacts <pictures folder> [--preview <folder>]\n");

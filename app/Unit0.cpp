@@ -44,6 +44,7 @@ TMain::TMain(QWidget* owner) : plat::TForm(owner)
     pages::ensureBuiltInPictures();
     // Drawn rather than decoded: no image reader needs loading at start.
     setWindowIcon(QIcon(QPixmap::fromImage(app::drawIcon())));
+    plat::setApplicationDescription(pages::programDescription());
 
     GroupBox1 = new plat::TGroupBox(this, QStringLiteral("Fonctions disponibles :"), plat::makeFont(11), kPurple);
     plat::place(GroupBox1, "GroupBox1", 0, 0, kSelectorBar.width(), kSelectorBar.height());

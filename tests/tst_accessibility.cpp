@@ -393,12 +393,16 @@ private slots:
         QVERIFY(errors.boxes.isEmpty());
     }
 
-    // The application says what it is.
+    // The application says what it is, once the program has started.
     void application()
     {
+        fixture::WorkingDir dir;
+        fixture::MainWindow main;
         QAccessibleInterface* app = reader(qApp);
         QCOMPARE(app->role(), QAccessible::Application);
-        QVERIFY(app->text(QAccessible::Description).startsWith("Programme d'apprentissage des sept fonctions"));
+        QCOMPARE(app->text(QAccessible::Description),
+                 "Programme d'apprentissage des sept fonctions logiques de base : OUI, NON, ET, OU, NON-ET, NON-OU "
+                 "et OUX");
     }
 
     // The field that has the focus when the answers are checked takes its

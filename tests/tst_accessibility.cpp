@@ -443,7 +443,8 @@ private slots:
         const QStringList bar = {"grouping Fonctions disponibles", "  button OUI", "  button NON", "  button ET",
                                  "  button OU", "  button NON-ET", "  button NON-OU", "  button OUX",
                                  "  button Quitter"};
-        QCOMPARE(reading(&main.window), bar);
+        // As text, so that a difference shows whole.
+        QCOMPARE(reading(&main.window).join(QLatin1Char('\n')), bar.join(QLatin1Char('\n')));
 
         QAccessibleInterface* panel = reader(main.window.Panel1);
         for (auto [button, shown] : {std::pair<QAbstractButton*, pages::TGatePage*>{main.window.NAND, Fonc_NAND},

@@ -104,7 +104,7 @@ private slots:
     // green, anything else is emptied, fuchsia.
     void check_data()
     {
-        fixture::KindRows rows("answers typed and how Vérification marks them");
+        fixture::KindRows rows("answers typed and how the check marks them");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");

@@ -5,6 +5,7 @@
 // error that leaves the main window unbuilt ends the program after its box.
 
 #include "picture/Errors.h"
+#include "platform/Scale.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -24,6 +25,10 @@ public:
     // Sets up what every window expects: the shipped face for every text,
     // the classic 3-D style, French texts for Qt's own dialogs and menus.
     static void setUpLook();
+
+    // Builds the controls made from now on at `s` (see plat::Scale), Qt's
+    // own dialogs and menus included.
+    static void useScale(Scale s);
 
     // Event delivery with the default error handler around it (std::bad_alloc
     // included, as EOutOfMemory).

@@ -36,11 +36,15 @@ constexpr int kDash = 4, kDashGap = 3;
 double restAngle(ContactKind kind) { return kind == ContactKind::NormallyOpen ? -30.0 : 22.0; }
 double actuatedAngle(ContactKind kind) { return kind == ContactKind::NormallyOpen ? 0.0 : 50.0; }
 
+// The terminal numbers' face. The committed pictures were drawn in Liberation
+// Serif, which the program does not ship: where a display's ratio has it
+// draw them anew and the system lacks that face, another serif face takes
+// its place (the shipped face, a sans, is for the texts of the windows).
 QFont digitFont(const Grid& grid)
 {
     QFont font(QStringLiteral("Liberation Serif"));
     font.setPixelSize(grid.length(16));
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    font.setStyleHint(QFont::Serif, QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
     return font;
 }
 

@@ -101,8 +101,9 @@ QImage drawSwitch(const SwitchDrawing& picture, double ratio)
         const int x = grid.at(contact.column);
         painter.fillRect(x, 0, line, grid.at(upperEnd + 1), Qt::black);
         painter.fillRect(x, grid.at(lowerStart), line, bottom - grid.at(lowerStart), Qt::black);
+        // The foot ends the upper line: its lowest row is the line's, at any ratio.
         if (contact.kind == ContactKind::NormallyClosed)
-            painter.fillRect(grid.rect(contact.column, upperEnd - kLine + 1, kLine + kFoot, kLine), Qt::black);
+            painter.fillRect(x, grid.at(upperEnd + 1) - line, grid.length(kLine + kFoot), line, Qt::black);
 
         // The blade turns about the middle of the lower line's first row.
         const QPointF pivot(x + line / 2.0, grid.at(lowerStart) + grid.ratio);
@@ -120,9 +121,10 @@ QImage drawSwitch(const SwitchDrawing& picture, double ratio)
     // the dashed linkage from its middle to the last blade. The dashes keep
     // their phase from the head, so moving the blades changes the line only
     // next to them; its last stretch is solid so that it always meets the blade.
-    painter.fillRect(grid.rect(0, middle - kHeadHalf, kLine, 2 * kHeadHalf + 1), Qt::black);
-    painter.fillRect(grid.rect(0, middle - kHeadHalf, kHeadArm, kLine), Qt::black);
-    painter.fillRect(grid.rect(0, middle + kHeadHalf - kLine + 1, kHeadArm, kLine), Qt::black);
+    const QRect head = grid.rect(0, middle - kHeadHalf, kLine, 2 * kHeadHalf + 1);
+    painter.fillRect(head, Qt::black);
+    painter.fillRect(0, head.top(), grid.length(kHeadArm), line, Qt::black);
+    painter.fillRect(0, head.bottom() + 1 - line, grid.length(kHeadArm), line, Qt::black);
     const int end = int(std::lround(linkageEnd));
     int x = kLine;
     for (; grid.at(x + kDash) < end - grid.length(kDashGap); x += kDash + kDashGap)

@@ -41,7 +41,8 @@ BUTTONS = 8  # selector buttons before the page in the tab order
 # of its failed braille connection too: there is no braille display.)
 ORCA_ERRORS = re.compile(r"bad content sent to speak|IndexError")
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'[\[{]")
+# Orca 43 logs the voice right after the text, Orca 48 after a space.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?[\[{]")
 
 lines = []  # the debug log as it comes
 lock = threading.Lock()

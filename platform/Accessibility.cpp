@@ -191,21 +191,25 @@ public:
 };
 
 // A switch is a button that never takes the focus; a screen reader works it
-// by its one action, named in French.
+// by its one action, Qt's press action, which a screen reader finds by that
+// name (Orca's flat-review click among them) and shows in French.
 class SwitchInterface : public Widget {
 public:
     explicit SwitchInterface(QWidget* w) : Widget(w, QAccessible::PushButton) {}
-    QStringList actionNames() const override { return {kPress()}; }
+    QStringList actionNames() const override { return {pressAction()}; }
+    QString localizedActionName(const QString& name) const override
+    {
+        return name == pressAction() ? QStringLiteral("Appuyer") : QString();
+    }
     QString localizedActionDescription(const QString& name) const override
     {
-        return name == kPress() ? QStringLiteral("Appuie sur l'interrupteur") : QString();
+        return name == pressAction() ? QStringLiteral("Appuie sur l'interrupteur") : QString();
     }
     void doAction(const QString& name) override
     {
-        if (name == kPress())
+        if (name == pressAction())
             static_cast<QAbstractButton*>(widget())->click();
     }
-    static QString kPress() { return QStringLiteral("Appuyer"); }
 };
 
 // The application says what it is rather than where its file lies.

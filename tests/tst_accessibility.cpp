@@ -330,15 +330,16 @@ private slots:
             QVERIFY(!node->state().focusable);
             QAccessibleActionInterface* actions = node->actionInterface();
             QVERIFY(actions);
-            QCOMPARE(actions->actionNames(), QStringList{"Appuyer"});
-            actions->doAction("Appuyer");
+            QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+            QCOMPARE(actions->localizedActionName(QAccessibleActionInterface::pressAction()), QStringLiteral("Appuyer"));
+            actions->doAction(QAccessibleActionInterface::pressAction());
             QTRY_COMPARE(description(button), QStringLiteral("actionné"));
         }
         QCOMPARE(ET::EtatS1, 0);
         QCOMPARE(ET::EtatS2, 0);
         QCOMPARE(description(page.Image1), QStringLiteral("allumée"));
         QCOMPARE(QApplication::focusWidget(), focused);
-        reader(page.SpeedButton1)->actionInterface()->doAction("Appuyer");
+        reader(page.SpeedButton1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(description(page.Image1), QStringLiteral("éteinte"));
         QCOMPARE(QApplication::focusWidget(), focused);
         QVERIFY(errors.boxes.isEmpty());

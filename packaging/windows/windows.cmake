@@ -4,4 +4,4 @@
 set_target_properties(verlanor PROPERTIES WIN32_EXECUTABLE ON)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/verlanor.rc.in ${CMAKE_BINARY_DIR}/verlanor.rc @ONLY)
 target_sources(verlanor PRIVATE ${CMAKE_BINARY_DIR}/verlanor.rc)
-set_property(TARGET verlanor_core PROPERTY AUTORCC_OPTIONS --no-zstd)
+set_property(TARGET verlanor_platform verlanor_pages PROPERTY AUTORCC_OPTIONS --no-zstd)

@@ -29,6 +29,6 @@ set_tests_properties(e2e_orca PROPERTIES TIMEOUT 240)
 # the fast unwinder's stacks one frame into Qt, so the program takes the slow
 # unwinder here (too slow for the whole suite, whose tests do not need it).
 if(VERLANOR_SANITIZE)
-    set_tests_properties(e2e_xvfb e2e_atspi e2e_orca PROPERTIES
+    set_tests_properties(e2e_xvfb e2e_scales e2e_atspi e2e_atspi@144dpi e2e_orca PROPERTIES
         ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
 endif()

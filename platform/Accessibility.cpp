@@ -212,14 +212,19 @@ public:
     }
 };
 
+QString& applicationDescription()
+{
+    static QString text;
+    return text;
+}
+
 // The application says what it is rather than where its file lies.
 class ApplicationInterface : public QAccessibleApplication {
 public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Description)
-            return QStringLiteral("Programme d'apprentissage des sept fonctions logiques de base : OUI, NON, ET, "
-                                  "OU, NON-ET, NON-OU et OUX");
+            return applicationDescription();
         return QAccessibleApplication::text(t);
     }
 };
@@ -299,6 +304,8 @@ void notify(QObject* object, QAccessible::Event type)
 #endif
 
 } // namespace
+
+void setApplicationDescription(const QString& text) { applicationDescription() = text; }
 
 void installAccessibility()
 {

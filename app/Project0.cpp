@@ -5,12 +5,15 @@
 #include "platform/Application.h"
 #include "platform/Session.h"
 
+#include <memory>
+
 int main(int argc, char** argv)
 {
     plat::TApplication application(argc, argv);
-    TMain window;
-    Main = &window;
-    plat::session::showMainWindow(window);
-    application.exec();
-    return 0;
+    return application.run([] {
+        auto window = std::make_unique<TMain>();
+        Main = window.get();
+        plat::session::showMainWindow(*window);
+        return window;
+    });
 }

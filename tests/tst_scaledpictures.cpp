@@ -13,7 +13,9 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRawFont>
 #include <QTest>
+#include <QtEndian>
 
 #include <cmath>
 
@@ -77,6 +79,17 @@ const char* const kBuiltIn[] = {"no_102x167.bmp", "nc_123x171.bmp", "double_s1.b
                                 "symbol_OUX.bmp"};
 
 QString builtInPath(const char* name) { return picturePath(QStringLiteral("builtin/") + QLatin1String(name)); }
+
+// The committed contacts' digits were drawn in Liberation Serif 1.07 (Debian
+// 12's fonts-liberation); Debian 13's is 2.1.5, whose glyphs differ.
+bool digitsFaceAsDrawn()
+{
+    const QFont font(QStringLiteral("Liberation Serif"));
+    if (QFontInfo(font).family() != QLatin1String("Liberation Serif"))
+        return false;
+    const QByteArray head = QRawFont::fromFont(font).fontTable("head");
+    return head.size() >= 8 && qFromBigEndian<quint16>(head.constData() + 4) == 1; // the revision's whole part
+}
 
 // Whether `x` is a run of `width` opaque black pixels from `left` on row y,
 // with fully transparent pixels on both sides: a line drawn at the grid, not
@@ -146,18 +159,23 @@ private slots:
         QCOMPARE(qAlpha(scaled.pixel(int(25 * ratio), int(20 * ratio))), 0);
     }
 
-    // What a control draws: transparent where the key was, the rest kept.
+    // What a control draws: transparent where the key was, the rest kept,
+    // whatever the file's format, and the same whether the picture is made
+    // transparent before it is scaled or after.
     void fileDrawnByAControl_data() { addRatios(); }
     void fileDrawnByAControl()
     {
         QFETCH(double, ratio);
+        const QImage reference = drawn(pic::scaledPicture(sample(), ratio));
         for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_Indexed8}) {
             const QImage shown = drawn(pic::scaledPicture(sample(format), ratio));
             QCOMPARE(shown.size(), QSize(expectedLength(31, ratio), expectedLength(23, ratio)));
             QCOMPARE(qAlpha(shown.pixel(0, 0)), 0);
             QCOMPARE(qAlpha(shown.pixel(shown.width() - 1, shown.height() - 1)), 0);
             QCOMPARE(shown.pixelColor(int(12 * ratio), int(6 * ratio)), QColor(kGreen));
+            QCOMPARE(shown, reference);
         }
+        QCOMPARE(drawn(pic::scaledPicture(pic::transparentByBottomLeft(sample()), ratio)), reference);
     }
 
     // Every copy is taken as every picture's memory is: whichever allocation
@@ -257,7 +275,7 @@ private slots:
             else
                 drawing = pic::drawLamp(false, 1.0);
             const bool digits = pic::builtInSwitch(file) != nullptr;
-            if (digits && QFontInfo(QFont(QStringLiteral("Liberation Serif"))).family() != QLatin1String("Liberation Serif"))
+            if (digits && !digitsFaceAsDrawn())
                 continue; // the contacts' digits need the face they were drawn in
             QCOMPARE(drawing, QImage(builtInPath(name)).convertToFormat(QImage::Format_RGB32));
         }

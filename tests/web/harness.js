@@ -169,7 +169,10 @@ export class Program {
 
     async shot(width, height, at = this.client)
     {
-        const bytes = await this.page.screenshot({type: 'png', clip: {x: at.x, y: at.y, width, height}});
+        // Within the viewport as it is: a capture beyond it would resize the
+        // page, and with it the program's screen, for the time it takes.
+        const bytes = await this.page.screenshot({type: 'png', clip: {x: at.x, y: at.y, width, height},
+                                                  captureBeyondViewport: false});
         return PNG.sync.read(Buffer.from(bytes));
     }
 

@@ -296,7 +296,8 @@ async function main()
     } finally {
         if (!ok) {
             if (program) {
-                await program.page.screenshot({path: path.join(keepDir, 'page-at-failure.png')}).catch(() => {});
+                await program.page.screenshot({path: path.join(keepDir, 'page-at-failure.png'),
+                                               captureBeyondViewport: false}).catch(() => {});
                 fs.writeFileSync(path.join(keepDir, 'console.txt'), program.log.join('\n') + '\n');
                 console.log(`web ${testCase}@${browserName}: the page's console and the windows seen are kept in ${keepDir}`);
             }

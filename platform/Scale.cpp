@@ -94,6 +94,12 @@ WindowFit fitWindow(const QRect& available, QSize client, const QMargins& frame,
     return {chosen, {x, y}};
 }
 
+int wholeFactor(double devicePixelRatio)
+{
+    const double n = std::round(devicePixelRatio);
+    return n >= 2 && std::abs(devicePixelRatio - n) < 1e-9 ? int(n) : 1;
+}
+
 void disableToolkitScaling()
 {
     // Qt's documented opt-out of its own high-DPI scaling: windows are then

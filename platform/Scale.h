@@ -76,6 +76,14 @@ struct WindowFit {
 };
 WindowFit fitWindow(const QRect& available, QSize client, const QMargins& frame, QPoint place, Scale preferred);
 
+// The whole factor at which the platform itself draws a window, from its
+// device pixel ratio: Qt's own scaling off, a Wayland output's buffer scale
+// (2 on a doubled screen) is still left in place, and the painter magnifies
+// a picture drawn at 1 to it. Pictures are drawn at the ratio times this
+// factor, so that they are as sharp as the text. 1 for a ratio that is not
+// whole (no platform draws at one with Qt's scaling off).
+int wholeFactor(double devicePixelRatio);
+
 // Turns Qt's own scaling off; called before the application object exists.
 void disableToolkitScaling();
 

@@ -25,6 +25,7 @@ void ShownPicture::set(QImage picture)
     resource_.clear();
     scaled_ = std::move(shown);
     scaledAt_ = scale();
+    scaledFactor_ = 1;
     stale_ = false;
 }
 
@@ -36,25 +37,37 @@ void ShownPicture::setResource(const QString& name)
     stale_ = true;
 }
 
-const QImage& ShownPicture::drawn() const
+const QImage& ShownPicture::drawn(double devicePixelRatio) const
 {
-    if (scale().isOne())
+    const int factor = wholeFactor(devicePixelRatio);
+    if (factor == 1 && scale().isOne())
         return picture_.drawn();
-    // Drawn again when the picture or the scale has changed (a window moved
-    // to a screen of another density).
-    if (stale_ || !(scaledAt_ == scale())) {
+    // Drawn again when the picture, the scale (a window moved to a screen of
+    // another density) or the window's device pixel ratio has changed.
+    const Scale at{scale().num * factor, scale().den};
+    if (stale_ || !(scaledAt_ == scale()) || scaledFactor_ != factor) {
         try {
             // A built-in picture is drawn anew at the scale, sharp.
             scaled_ = resource_.isEmpty()
-                          ? pic::scaledPicture(picture_.drawn(), scale().ratio())
-                          : pic::transparentByBottomLeft(pic::builtInPicture(resource_, scale().ratio()));
+                          ? pic::scaledPicture(picture_.drawn(), at.ratio())
+                          : pic::transparentByBottomLeft(pic::builtInPicture(resource_, at.ratio()));
+            scaled_.setDevicePixelRatio(factor); // drawn at the window's size; a shared picture is copied
         } catch (const pic::Exception&) {
             scaled_ = QImage(); // a picture that memory cannot hold is drawn as none
         }
         scaledAt_ = scale();
+        scaledFactor_ = factor;
         stale_ = false;
     }
     return scaled_;
+}
+
+QSize ShownPicture::size() const
+{
+    const QSize original = picture_.drawn().size();
+    if (scale().isOne() || original.isEmpty())
+        return original;
+    return {pic::scaledLength(original.width(), scale().ratio()), pic::scaledLength(original.height(), scale().ratio())};
 }
 
 } // namespace plat

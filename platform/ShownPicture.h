@@ -1,7 +1,8 @@
 #pragma once
 // A picture as a control shows it at the controls' scale (see plat::Scale):
 // the 96-dpi picture, a file's or a built-in one, made transparent by its
-// bottom-left pixel, and drawn at the scale.
+// bottom-left pixel, and drawn at the scale (times the window's whole device
+// pixel ratio, see wholeFactor).
 
 #include "picture/Picture.h"
 #include "platform/Scale.h"
@@ -18,14 +19,17 @@ public:
     void set(QImage picture);
     void setResource(const QString& name); // a built-in picture, drawn on first use
     QImage original() const { return picture_.original(); } // at 96 dpi
-    const QImage& drawn() const;                             // at the scale
-    QSize size() const { return drawn().size(); }
+    // At the scale, for a window of that device pixel ratio: at a whole
+    // ratio n > 1 drawn n times larger, with n as its own device pixel ratio.
+    const QImage& drawn(double devicePixelRatio = 1.0) const;
+    QSize size() const; // at the scale, in the window's pixels
 
 private:
     pic::Picture picture_;
     QString resource_; // the built-in picture shown, if any
     mutable QImage scaled_;
     mutable Scale scaledAt_;
+    mutable int scaledFactor_ = 1; // the whole device pixel ratio scaled_ is drawn for
     mutable bool stale_ = true; // scaled_ is not of the present picture
 };
 

@@ -24,16 +24,20 @@ void TBitBtn::paintEvent(QPaintEvent*)
     opt.icon = QIcon();
     style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
 
-    const double ratio = scale().ratio();
-    const QImage glyph = kind_ == bkOK ? okGlyph(isEnabled(), ratio) : cancelGlyph(isEnabled(), ratio);
+    // Drawn at the window's whole device pixel ratio too, sharp (see wholeFactor).
+    const int factor = wholeFactor(devicePixelRatioF());
+    const double ratio = scale().ratio() * factor;
+    QImage glyph = kind_ == bkOK ? okGlyph(isEnabled(), ratio) : cancelGlyph(isEnabled(), ratio);
+    glyph.setDevicePixelRatio(factor);
+    const QSize size = glyph.deviceIndependentSize().toSize();
     const QFontMetrics fm(font());
     const int c = fm.horizontalAdvance(text());
     const int gap = scaled(4);
-    const int left = (width() - (glyph.width() + gap + c)) / 2;
+    const int left = (width() - (size.width() + gap + c)) / 2;
     const QPoint shift = isDown() ? QPoint(lineWidth(), lineWidth()) : QPoint(0, 0);
-    p.drawImage(QPoint(left, (height() - glyph.height()) / 2) + shift, glyph);
+    p.drawImage(QPoint(left, (height() - size.height()) / 2) + shift, glyph);
     p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : clBtnShadow());
-    p.drawText(QPoint(left + glyph.width() + gap, (height() - fm.height()) / 2 + fm.ascent()) + shift, text());
+    p.drawText(QPoint(left + size.width() + gap, (height() - fm.height()) / 2 + fm.ascent()) + shift, text());
 }
 
 } // namespace plat

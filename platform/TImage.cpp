@@ -22,7 +22,7 @@ void TImage::setBuiltInPicture(const QString& resource)
 
 void TImage::paintEvent(QPaintEvent*)
 {
-    const QImage& drawn = picture_.drawn();
+    const QImage& drawn = picture_.drawn(devicePixelRatioF());
     if (drawn.isNull())
         return;
     QPainter p(this);

@@ -56,8 +56,9 @@ void TSpeedButton::paintEvent(QPaintEvent*)
 
     const pic::SwitchLayout at = layout();
     const QPoint shift = isDown() ? QPoint(lineWidth(), lineWidth()) : QPoint(0, 0);
-    if (!glyph_.drawn().isNull())
-        p.drawImage(at.glyph + shift, glyph_.drawn());
+    const QImage& glyph = glyph_.drawn(devicePixelRatioF());
+    if (!glyph.isNull())
+        p.drawImage(at.glyph + shift, glyph);
     p.setPen(clWindowText());
     p.drawText(at.caption + shift + QPoint(0, fontMetrics().ascent()), text());
 }

@@ -9,6 +9,9 @@ foreach(screen 1920x1080@120 1920x1080@144 2560x1440@192)
     string(REGEX REPLACE ".*@" "" dpi ${screen})
     verlanor_qtest(tst_look@${dpi}dpi RUNS tst_look ENVIRONMENT VERLANOR_TEST_SCREEN=${screen})
 endforeach()
+# The pictures in a window its platform draws at a whole factor, as a
+# Wayland output's buffer scale does: Qt's scale factor gives it here.
+verlanor_qtest(tst_pixelratio ENVIRONMENT QT_SCALE_FACTOR=2)
 # Reading the accessibility events needs the platform's switch that a screen
 # reader turns on, which Qt keeps in its platform layer.
 target_link_libraries(tst_accessibility PRIVATE Qt6::GuiPrivate)

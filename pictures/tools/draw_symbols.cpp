@@ -3,9 +3,10 @@
 //
 //   draw_symbols <pictures folder>
 //
-// writes builtin/symbol_<gate>.bmp, verlanor.ico and verlanor.png into that
-// folder, and icons/verlanor_<size>.png, the icon at the other sizes of the
-// desktop's icon theme. Every symbol is assembled from the same few drawing steps, so that
+// writes builtin/symbol_<gate>.bmp, verlanor.png and verlanor.ico (the icon
+// at Windows' sizes, 16 to 256 px) into that folder, and
+// icons/verlanor_<size>.png, the icon at the other sizes of the desktop's icon
+// theme. Every symbol is assembled from the same few drawing steps, so that
 // NAND is ET plus the negation indicator pixel for pixel, NOR is OU plus the
 // indicator, NON is OUI plus the indicator, and OUX differs from OU only in
 // the sign before the one.
@@ -15,6 +16,7 @@
 #include "Icon.h"
 #include "Pixels.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -207,87 +209,44 @@ QImage drawSymbol(const Symbol& symbol)
     return image;
 }
 
-// ---- The icon ---------------------------------------------------------------
+// ---- The icon at every size ------------------------------------------------
 
-// The icon itself is drawn by the program (platform/Icon.cpp); the files
-// written here are its copies for the desktop.
+// The icon itself is drawn by the program (Icon.cpp); the files written here
+// are its copies for the desktop and for Windows.
 constexpr int kIconSize = 32;
 
-// A Windows icon file holding one 32x32 image in 16 colours: the colour
-// bitmap with the standard palette, then the AND mask, whose set bits let
-// the background show through the transparent pixels.
-QByteArray iconFile(const QImage& icon)
-{
-    const QVector<QRgb>& palette = gen::standardPalette16();
-    const int colourStride = kIconSize / 2; // 4 bits per pixel, already a multiple of 4 bytes
-    const int maskStride = kIconSize / 8;
-    const quint32 imageBytes = quint32(kIconSize * (colourStride + maskStride));
-    const quint32 headerBytes = 40 + 4 * quint32(palette.size());
-    const quint32 directoryBytes = 6 + 16;
-
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    // Icon directory with its single entry.
-    out << quint16(0) << quint16(1) << quint16(1);
-    out << quint8(kIconSize) << quint8(kIconSize) << quint8(16) << quint8(0)
-        << quint16(1) << quint16(4) << quint32(headerBytes + imageBytes) << directoryBytes;
-    // The image's bitmap header: its height counts the colour bitmap and the mask.
-    out << quint32(40) << qint32(kIconSize) << qint32(2 * kIconSize) << quint16(1) << quint16(4)
-        << quint32(0) << imageBytes << qint32(0) << qint32(0) << quint32(palette.size()) << quint32(0);
-    for (QRgb colour : palette)
-        out << quint8(qBlue(colour)) << quint8(qGreen(colour)) << quint8(qRed(colour)) << quint8(0);
-
-    QByteArray colours, mask;
-    for (int y = kIconSize - 1; y >= 0; --y) {
-        QByteArray colourRow(colourStride, '\0'), maskRow(maskStride, '\0');
-        for (int x = 0; x < kIconSize; ++x) {
-            const QRgb pixel = icon.pixel(x, y);
-            if (qAlpha(pixel) == 0) {
-                // Colour index 0 (black) under a set mask bit leaves the screen unchanged.
-                maskRow[x / 8] = char(maskRow[x / 8] | (0x80 >> (x % 8)));
-                continue;
-            }
-            const int index = palette.indexOf(pixel | 0xff000000u);
-            if (index < 0)
-                throw std::invalid_argument("icon pixel outside the 16-colour palette");
-            colourRow[x / 2] = char(colourRow[x / 2] | (x % 2 ? index : index << 4));
-        }
-        colours += colourRow;
-        mask += maskRow;
-    }
-    out.writeRawData(colours.constData(), int(colours.size()));
-    out.writeRawData(mask.constData(), int(mask.size()));
-    return bytes;
-}
-
-// ---- The icon at the desktop's sizes ---------------------------------------
-
-// The icon theme wants 16 to 256 px. Each size repeats the 32-px icon's
-// rows and columns, every one of them some whole number of times (0, 1, 2,
-// ...), so every edge stays on a pixel boundary and only the icon's own
-// colours appear. Multiples of 32 scale every line evenly. The others list,
-// per row and column of the 32-px icon, how often it is repeated: the
-// smaller sizes drop margins and repeated blank or duplicate lines, keeping
-// one of each distinct line where they can, and the two inputs as far from
-// the output as each other; 48 px doubles the strokes so that every line
-// is 2 px thick.
+// Each size repeats the 32-px icon's rows and columns, every one of them some
+// whole number of times (0, 1, 2, ...), so every edge stays on a pixel
+// boundary and only the icon's own colours appear. Multiples of 32 scale
+// every line evenly. The others list, per row and column of the 32-px icon,
+// how often it is repeated: the smaller sizes drop margins and repeated blank
+// or duplicate lines, keeping one of each distinct line where they can, and
+// the two inputs as far from the output as each other; 40 and 48 px double
+// the strokes so that every line is 2 px thick.
 struct IconSize {
     int size;
     const char* columns; // 32 repeat counts, left to right
     const char* rows;    // 32 repeat counts, top to bottom
+    bool theme;          // one of the desktop icon theme's sizes (icons/)
+    bool windows;        // one of the sizes in the Windows icon file
 };
 
 const IconSize kIconSizes[] = {
     // 16 px cannot keep every distinct row: the one's upright loses its top
     // row, its flag now on the first.
-    {16, "10110000110001100111101110000110", "00010101111100011010101110011000"},
-    {22, "01110101110101011111101111010110", "00110111111100111001111111011100"},
-    {24, "01110101110101111111111111010110", "00110111111110111011111111011100"},
-    {48, "11212121211112222222112221212111", "11121122222211122121212221122111"},
-    {64, nullptr, nullptr},
-    {128, nullptr, nullptr},
-    {256, nullptr, nullptr},
+    {16, "10110000110001100111101110000110", "00010101111100011010101110011000", true, true},
+    // 20 px is 22 px with one blank column fewer inside the body and at the
+    // right, and one blank row fewer on either side of the output.
+    {20, "01110101110001011111101111010100", "00110111111100011001011111011100", false, true},
+    {22, "01110101110101011111101111010110", "00110111111100111001111111011100", true, false},
+    {24, "01110101110101111111111111010110", "00110111111110111011111111011100", true, true},
+    {32, nullptr, nullptr, false, true},
+    // 40 px is 20 px with every line doubled.
+    {40, "02220202220002022222202222020200", "00220222222200022002022222022200", false, true},
+    {48, "11212121211112222222112221212111", "11121122222211122121212221122111", true, true},
+    {64, nullptr, nullptr, true, true},
+    {128, nullptr, nullptr, true, false},
+    {256, nullptr, nullptr, true, true},
 };
 
 // Repeat counts of one axis: the listed ones, or size / 32 for every line.
@@ -320,6 +279,72 @@ QImage iconAtSize(const QImage& icon, const IconSize& size)
         for (int x = 0; x < size.size; ++x)
             image.setPixel(x, y, icon.pixel(sourceColumn[x], sourceRow[y]));
     return image;
+}
+
+// One image of a Windows icon file in 32-bit colour: the bitmap header, whose
+// height counts the colour bitmap and the mask, the rows bottom up in BGRA,
+// then the AND mask, whose set bits mark the transparent pixels for the
+// programs that draw without alpha.
+QByteArray iconBitmap(const QImage& image)
+{
+    const int size = image.width();
+    const int maskStride = (size + 31) / 32 * 4;
+    const quint32 imageBytes = quint32(size * (4 * size + maskStride));
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint32(40) << qint32(size) << qint32(2 * size) << quint16(1) << quint16(32)
+        << quint32(0) << imageBytes << qint32(0) << qint32(0) << quint32(0) << quint32(0);
+    QByteArray mask;
+    for (int y = size - 1; y >= 0; --y) {
+        QByteArray maskRow(maskStride, '\0');
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            out << quint8(qBlue(pixel)) << quint8(qGreen(pixel)) << quint8(qRed(pixel)) << quint8(qAlpha(pixel));
+            if (qAlpha(pixel) == 0)
+                maskRow[x / 8] = char(maskRow[x / 8] | (0x80 >> (x % 8)));
+        }
+        mask += maskRow;
+    }
+    out.writeRawData(mask.constData(), int(mask.size()));
+    return bytes;
+}
+
+// A Windows icon file with the icon at each of Windows' sizes, smallest
+// first, in 32-bit colour with alpha. The 256-px image is stored as PNG, as
+// Windows reads it and writes it itself.
+QByteArray iconFile(const QImage& icon)
+{
+    QList<QPair<int, QByteArray>> images;
+    for (const IconSize& size : kIconSizes) {
+        if (!size.windows)
+            continue;
+        const QImage image = iconAtSize(icon, size);
+        QByteArray data;
+        if (size.size >= 256) {
+            QBuffer buffer(&data);
+            buffer.open(QIODevice::WriteOnly);
+            if (!image.save(&buffer, "PNG"))
+                throw std::runtime_error("cannot encode the 256-px icon as PNG");
+        } else {
+            data = iconBitmap(image);
+        }
+        images.append({size.size, data});
+    }
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(images.size());
+    quint32 offset = 6 + 16 * quint32(images.size());
+    for (const auto& [size, data] : images) {
+        // A width and height of 0 stand for 256.
+        out << quint8(size % 256) << quint8(size % 256) << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+            << quint32(data.size()) << offset;
+        offset += quint32(data.size());
+    }
+    for (const auto& image : images)
+        out.writeRawData(image.second.constData(), int(image.second.size()));
+    return bytes;
 }
 
 bool writeFile(const QByteArray& bytes, const QString& path)
@@ -373,6 +398,8 @@ int main(int argc, char* argv[])
     const QString png = pictures.filePath(QStringLiteral("verlanor.png"));
     report(icon.save(png, "PNG"), png);
     for (const IconSize& size : kIconSizes) {
+        if (!size.theme)
+            continue;
         const QString path = pictures.filePath(QStringLiteral("icons/verlanor_%1.png").arg(size.size));
         report(iconAtSize(icon, size).save(path, "PNG"), path);
     }

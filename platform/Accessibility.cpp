@@ -1,5 +1,6 @@
 #include "platform/Accessibility.h"
 
+#include "platform/Announce.h"
 #include "platform/Controls.h"
 
 #include <QAccessible>
@@ -377,6 +378,7 @@ void announce(QWidget* from, const QString& text)
     notify(status, QAccessible::NameChanged);
     notify(message, QAccessible::NameChanged);
     notify(message, QAccessible::ObjectShow);
+    announceNatively(window, text);
 }
 
 QString lastAnnouncement(const QWidget* window)

@@ -6,8 +6,8 @@
 #       on Qt's offscreen platform with the same expectations as on Linux (the
 #       page grabs in tests/look included);
 #   test-windows.sh e2e <Linux verlanor>
-#       runs the installer and the archive that the suite step made end to
-#       end in Xvfb, against the Linux program's pixels.
+#       runs the installer, the MSI and the archive that the suite step made
+#       end to end in Xvfb, against the Linux program's pixels.
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 usage() { echo "usage: test-windows.sh suite [ctest options...] | e2e <Linux verlanor>" >&2; exit 2; }
@@ -29,7 +29,7 @@ e2e)
     linux_program=$(realpath "${2:-}") || usage
     [ -n "${2:-}" ] || usage
     "$repo/tests/windows/e2e_wine.sh" "$repo/build-windows/verlanor-1.1-setup.exe" \
-        "$repo/build-windows/verlanor-1.1-windows.zip" "$linux_program" "$repo"
+        "$repo/build-windows/verlanor-1.1.msi" "$repo/build-windows/verlanor-1.1-windows.zip" "$linux_program" "$repo"
     ;;
 *) usage ;;
 esac

@@ -22,3 +22,10 @@ set_tests_properties(tst_uianotifications PROPERTIES
 add_test(NAME windows_resources
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/check_resources.sh $<TARGET_FILE:verlanor>
         ${CMAKE_BINARY_DIR}/.. ${PROJECT_VERSION})
+
+# A UI Automation client, as a screen reader reads the program; the
+# end-to-end test under Wine runs it (tests/windows/uia_wine.sh).
+add_executable(uia_client windows/uia_client.cpp windows/UiaNodes.h)
+target_compile_options(uia_client PRIVATE -Wall -Wextra -municode)
+target_link_options(uia_client PRIVATE -municode)
+target_link_libraries(uia_client PRIVATE ole32 oleaut32)

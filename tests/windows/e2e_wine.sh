@@ -245,8 +245,10 @@ note "installer: installs for the current user alone and uninstalls silently, le
 # --- an upgrade stays in the folder of the install it finds, and one moved
 # to another folder leaves no copy behind
 copies() { find "$drive" -path "$drive/windows" -prune -o -name desinstaller.exe -printf '%h\n' | sort; }
-# Wine reads a program's arguments in the locale's character set.
-LC_ALL=C.UTF-8 "$wine" "$tmp/setup.exe" /S '/D=C:\Logiciels Élèves\Verlanor' >"$tmp/setup.log" 2>&1 || fail "the install into a folder of its own failed"
+# Wine reads a program's arguments in the locale's character set, and quotes
+# one that holds a space, where NSIS reads /D= only unquoted (as cmd passes
+# it): so the folder comes in two words, which Wine joins with a space.
+LC_ALL=C.UTF-8 "$wine" "$tmp/setup.exe" /S '/D=C:\Logiciels' 'Élèves\Verlanor' >"$tmp/setup.log" 2>&1 || fail "the install into a folder of its own failed"
 "$wineserver" -w
 "$wine" "$tmp/setup.exe" /S >"$tmp/setup.log" 2>&1 || fail "the install over it failed"
 "$wineserver" -w
@@ -255,7 +257,10 @@ LC_ALL=C.UTF-8 "$wine" "$tmp/setup.exe" /S '/D=C:\Logiciels Élèves\Verlanor' >
 "$wine" "$tmp/setup.exe" /S '/D=C:\Autre\Verlanor' >"$tmp/setup.log" 2>&1 || fail "the install into another folder failed"
 "$wineserver" -w
 [ "$(copies)" = "$drive/Autre/Verlanor" ] || fail "an install moved elsewhere left: $(copies | tr '\n' ' ')"
-[ ! -e "$drive/Logiciels Élèves" ] || fail "an install moved elsewhere left the first folder: $(find "$drive/Logiciels Élèves")"
+# The folder above the install's, which the first install made, stays, as
+# an uninstaller leaves it.
+[ ! -e "$drive/Logiciels Élèves/Verlanor" ] || fail "an install moved elsewhere left the first folder: $(find "$drive/Logiciels Élèves")"
+rmdir "$drive/Logiciels Élèves"
 entry_has system.reg "$uninstall_key" InstallLocation '"C:\\\\Autre\\\\Verlanor"' || fail "the uninstall entry does not name the new folder"
 uninstall "$drive/Autre/Verlanor"
 rmdir "$drive/Autre"
@@ -273,7 +278,12 @@ msi_key=$(grep -o '^\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Unin
 entry_has system.reg "$msi_key" Publisher '"Tavro"' || fail "the MSI's uninstall entry has no publisher"
 entry_has system.reg "$msi_key" URLInfoAbout '"https://www.tavro.example/"' || fail "the MSI's uninstall entry has no web address"
 entry_has system.reg "$msi_key" InstallDate "\"$(date +%Y%m%d)\"" || fail "the MSI's uninstall entry has not today as its install date"
-check_installed "$installed" "$machine_lnk" msi
+# Windows Installer puts the shortcut of a package for all users in the
+# machine's Start Menu; Wine 8's resolves the Start Menu folder for the user
+# who installs, even then.
+msi_lnk=$machine_lnk
+[ -f "$msi_lnk" ] || msi_lnk=$(find "$drive/users" -path '*/Start Menu/Programs/Verlanor.lnk' | head -n1)
+check_installed "$installed" "${msi_lnk:-$machine_lnk}" msi
 "$wine" msiexec /x 'C:\windows\temp\verlanor.msi' /qn >"$tmp/msi.log" 2>&1 || fail "the silent MSI uninstall failed"
 "$wineserver" -w
 rm "$drive/windows/temp/verlanor.msi"

@@ -2,7 +2,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Application.h"
-#include "pictures/tools/Icon.h"
+#include "app/Icon.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -42,8 +42,14 @@ TMain::TMain(QWidget* owner) : plat::TForm(owner)
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Verlanor - Un programme de Tavro V1.1"));
     pages::ensureBuiltInPictures();
-    // Drawn rather than decoded: no image reader needs loading at start.
-    setWindowIcon(QIcon(QPixmap::fromImage(plat::drawIcon())));
+    // Drawn rather than decoded: no image reader needs loading at start. The
+    // desktop picks the size its scale wants, up to 128 px (a task switcher's
+    // at 200 %); each is drawn for its size, so none is enlarged blurred.
+    QIcon icon;
+    for (int size : app::iconSizes())
+        if (size <= 128)
+            icon.addPixmap(QPixmap::fromImage(app::drawIcon(size)));
+    setWindowIcon(icon);
 
     GroupBox1 = new plat::TGroupBox(this, QStringLiteral("Fonctions disponibles :"), plat::makeFont(11), kPurple);
     plat::place(GroupBox1, "GroupBox1", 0, 0, kSelectorBar.width(), kSelectorBar.height());

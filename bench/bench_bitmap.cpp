@@ -3,7 +3,7 @@
 // pictures. VERLANOR_BMPSUITE_DIR names the suite's folder (default:
 // ../shared/bmpsuite beside the source folder).
 
-#include "platform/BitmapReader.h"
+#include "picture/BitmapReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,7 +56,7 @@ void decode(benchmark::State& state, const QByteArray& bytes)
 {
     qint64 pixels = 0;
     for (auto _ : state) {
-        const QImage image = plat::decodeBitmap(bytes);
+        const QImage image = pic::decodeBitmap(bytes);
         benchmark::DoNotOptimize(image.constBits());
         pixels = qint64(image.width()) * image.height();
     }
@@ -81,7 +81,7 @@ void BM_ReadFile24bit219x171(benchmark::State& state)
     }
     f.close();
     for (auto _ : state) {
-        const QImage image = plat::readBitmapFile(name);
+        const QImage image = pic::readBitmapFile(name);
         benchmark::DoNotOptimize(image.constBits());
     }
 }

@@ -3,11 +3,14 @@
 // copy takes the bottom-left pixel's colour out, rendered on the offscreen
 // platform. A crash, a sanitizer report, an exception other than our own, a
 // transparent copy that does not give the picture back, or a bottom-left
-// pixel that is drawn are finds.
+// pixel that is drawn are finds. Small pictures are also scaled to a display
+// ratio, where a wrong size, a drawn bottom-left pixel or an exception other
+// than our own are finds too.
 
 #include "platform/Application.h"
-#include "platform/BitmapReader.h"
+#include "picture/BitmapReader.h"
 #include "platform/Controls.h"
+#include "picture/Scaled.h"
 
 #include <QPainter>
 
@@ -47,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     QImage picture;
     try {
-        picture = plat::decodeBitmap(bytes);
-    } catch (const plat::Exception&) {
+        picture = pic::decodeBitmap(bytes);
+    } catch (const pic::Exception&) {
         return 0;
     }
     // Keep a copy to compare with only where that stays cheap.
@@ -67,5 +70,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!decoded.isNull() && decoded.height() <= box->height() && target.pixel(0, decoded.height() - 1) != kBackground)
         std::abort();
     button->render(&target);
+
+    // At a display's ratio, whole or not, as the picture's size picks it.
+    if (compare && !decoded.isNull() && qint64(decoded.width()) * decoded.height() <= (qint64(1) << 14)) {
+        static const double kRatios[] = {15.0 / 13, 19.0 / 13, 1.5, 2.0, 0.75};
+        const double ratio = kRatios[std::size_t(decoded.width() + decoded.height()) % std::size(kRatios)];
+        try {
+            const QImage scaled = pic::scaledPicture(decoded, ratio);
+            const QSize expected(pic::scaledLength(decoded.width(), ratio), pic::scaledLength(decoded.height(), ratio));
+            if (scaled.size() != expected)
+                std::abort();
+            // Whatever it became, its bottom-left pixel stays undrawn.
+            box->setPicture(scaled);
+            target.fill(kBackground);
+            box->render(&target, QPoint(), QRegion(), QWidget::RenderFlags());
+            if (scaled.height() <= box->height() && target.pixel(0, scaled.height() - 1) != kBackground)
+                std::abort();
+        } catch (const pic::EOutOfMemory&) {
+        }
+    }
     return 0;
 }

@@ -4,7 +4,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Application.h"
-#include "platform/BitmapReader.h"
+#include "picture/BitmapReader.h"
 
 #include <QFontMetrics>
 #include <QShortcut>
@@ -321,7 +321,7 @@ QImage TGatePage::readPicture(const char* fileName)
     const QString name = QString::fromLatin1(fileName);
     if (readObserver())
         readObserver()(name);
-    return plat::readBitmapFile(name);
+    return pic::readBitmapFile(name);
 }
 
 void TGatePage::showLamp(const char* fileName)

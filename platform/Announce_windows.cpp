@@ -32,16 +32,20 @@ struct Core {
         static const Core core = [] {
             Core found;
             if (HMODULE module = LoadLibraryW(L"uiautomationcore.dll")) {
-                found.raiseNotification =
-                    reinterpret_cast<RaiseNotification>(GetProcAddress(module, "UiaRaiseNotificationEvent"));
-                found.clientsAreListening =
-                    reinterpret_cast<ClientsAreListening>(GetProcAddress(module, "UiaClientsAreListening"));
-                found.hostProviderFromHwnd =
-                    reinterpret_cast<HostProviderFromHwnd>(GetProcAddress(module, "UiaHostProviderFromHwnd"));
+                lookUp(module, "UiaRaiseNotificationEvent", found.raiseNotification);
+                lookUp(module, "UiaClientsAreListening", found.clientsAreListening);
+                lookUp(module, "UiaHostProviderFromHwnd", found.hostProviderFromHwnd);
             }
             return found;
         }();
         return core;
+    }
+
+private:
+    template <typename Function>
+    static void lookUp(HMODULE module, const char* name, Function& function)
+    {
+        function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
     }
 };
 

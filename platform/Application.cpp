@@ -64,11 +64,11 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const Exception& error) {
+    } catch (const pic::Exception& error) {
         handleException(error);
         return true;
     } catch (const std::bad_alloc&) {
-        handleException(EOutOfMemory());
+        handleException(pic::EOutOfMemory());
         return true;
     }
 }
@@ -80,7 +80,7 @@ QString applicationTitle()
     return name.left(1) + name.mid(1).toLower();
 }
 
-void handleException(const Exception& error)
+void handleException(const pic::Exception& error)
 {
     QString text = error.message();
     if (!text.endsWith(QLatin1Char('.')))
@@ -92,11 +92,11 @@ void guarded(const std::function<void()>& handler)
 {
     try {
         handler();
-    } catch (const Exception& error) {
+    } catch (const pic::Exception& error) {
         handleException(error);
     } catch (const std::bad_alloc&) {
         // Whatever ran out of memory is reported like the program's own errors.
-        handleException(EOutOfMemory());
+        handleException(pic::EOutOfMemory());
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The application object and its one default error handler: every error the
-// program raises is a plat::Exception that leaves the running handler and is
+// program raises is a pic::Exception that leaves the running handler and is
 // shown here in a modal message box, after which the program carries on.
 
-#include "platform/Errors.h"
+#include "picture/Errors.h"
 
 #include <QApplication>
 #include <functional>
@@ -32,7 +32,7 @@ public:
 QString applicationTitle();
 
 // The default error handler: shows the error's text with a full stop added.
-void handleException(const Exception& error);
+void handleException(const pic::Exception& error);
 
 // Runs `handler`; an error it raises goes to the default error handler, and so
 // does a std::bad_alloc, as EOutOfMemory.

@@ -1,7 +1,13 @@
 #include "platform/Glyphs.h"
 
+#include "picture/Scaled.h"
+
 #include <QPainter>
 #include <QPainterPath>
+
+#include <map>
+#include <tuple>
+#include <utility>
 
 namespace plat {
 
@@ -30,12 +36,15 @@ QPainterPath cross()
 
 // A bold stroke with a darker rim; the greyed twin is the same stroke in the
 // shadow colour over a white copy 1 px down and right, the classic embossed look.
-QImage draw(const QPainterPath& shape, QColor fill, QColor rim, bool enabled)
+QImage draw(const QPainterPath& shape, QColor fill, QColor rim, bool enabled, double ratio)
 {
-    QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    const int size = pic::scaledLength(kSize, ratio);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::Antialiasing, ratio != 1.0);
+    if (ratio != 1.0)
+        p.scale(double(size) / kSize, double(size) / kSize);
     auto stroke = [&](QColor colour, qreal width, QPointF offset) {
         p.save();
         p.translate(offset);
@@ -53,20 +62,28 @@ QImage draw(const QPainterPath& shape, QColor fill, QColor rim, bool enabled)
     return image;
 }
 
+enum class Glyph { Ok, Cancel };
+
+// Each glyph is drawn once for each ratio it is asked at: a window keeps
+// one ratio until it moves to another screen.
+QImage glyph(Glyph which, bool enabled, double ratio)
+{
+    static std::map<std::tuple<Glyph, bool, double>, QImage> drawn;
+    const auto key = std::make_tuple(which, enabled, ratio);
+    if (const auto found = drawn.find(key); found != drawn.end())
+        return found->second;
+    const bool ok = which == Glyph::Ok;
+    const QPainterPath shape = ok ? checkMark() : cross();
+    QImage image = !enabled ? draw(shape, {}, {}, false, ratio)
+                   : ok     ? draw(shape, QColor(0x00, 0xC0, 0x00), QColor(0x00, 0x80, 0x00), true, ratio)
+                            : draw(shape, QColor(0xFF, 0x00, 0x00), QColor(0x80, 0x00, 0x00), true, ratio);
+    return drawn.emplace(key, std::move(image)).first->second;
+}
+
 } // namespace
 
-QImage okGlyph(bool enabled)
-{
-    static const QImage on = draw(checkMark(), QColor(0x00, 0xC0, 0x00), QColor(0x00, 0x80, 0x00), true);
-    static const QImage off = draw(checkMark(), {}, {}, false);
-    return enabled ? on : off;
-}
+QImage okGlyph(bool enabled, double ratio) { return glyph(Glyph::Ok, enabled, ratio); }
 
-QImage cancelGlyph(bool enabled)
-{
-    static const QImage on = draw(cross(), QColor(0xFF, 0x00, 0x00), QColor(0x80, 0x00, 0x00), true);
-    static const QImage off = draw(cross(), {}, {}, false);
-    return enabled ? on : off;
-}
+QImage cancelGlyph(bool enabled, double ratio) { return glyph(Glyph::Cancel, enabled, ratio); }
 
 } // namespace plat

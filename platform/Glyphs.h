@@ -1,12 +1,14 @@
 #pragma once
 // The stock pictures of the OK and cancel buttons, drawn by the program:
 // 18×18 on a transparent ground, with a greyed twin for a disabled button.
+// At a display's ratio they are drawn anew, round(18 × ratio) square, their
+// strokes smoothed; at ratio 1 they are the 96-dpi pictures, unsmoothed.
 
 #include <QImage>
 
 namespace plat {
 
-QImage okGlyph(bool enabled = true);     // a green check mark
-QImage cancelGlyph(bool enabled = true); // a red diagonal cross
+QImage okGlyph(bool enabled = true, double ratio = 1.0);     // a green check mark
+QImage cancelGlyph(bool enabled = true, double ratio = 1.0); // a red diagonal cross
 
 } // namespace plat

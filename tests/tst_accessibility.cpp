@@ -6,7 +6,7 @@
 #include "support/Fixture.h"
 
 #include "platform/Accessibility.h"
-#include "platform/BitmapReader.h"
+#include "picture/BitmapReader.h"
 
 #include <QAccessible>
 #include <private/qguiapplication_p.h>
@@ -248,7 +248,7 @@ private slots:
             QCOMPARE(description(page->SpeedButton2), said(states[1]));
         QCOMPARE(description(page->Image1), lit ? QStringLiteral("allumée") : QStringLiteral("éteinte"));
         // What is said agrees with what shows.
-        const QImage lamp1 = plat::readBitmapFile(dir.path("Lampe1.bmp"));
+        const QImage lamp1 = pic::readBitmapFile(dir.path("Lampe1.bmp"));
         QCOMPARE(page->Image1->picture() == lamp1, lit);
         QCOMPARE(reader(page->Image1)->role(), QAccessible::Graphic);
         QCOMPARE(reader(page->SpeedButton1)->role(), QAccessible::PushButton);

@@ -4,7 +4,7 @@
 // program's sources: it is looked for in VERLANOR_BMPSUITE_DIR, else beside
 // the source folder in ../shared/bmpsuite.
 
-#include "platform/BitmapReader.h"
+#include "picture/BitmapReader.h"
 #include "support/Bitmaps.h"
 
 #include <QDir>
@@ -24,7 +24,7 @@
 #include <unistd.h>
 #endif
 
-using namespace plat;
+using namespace pic;
 using namespace std::chrono_literals;
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "support/Fixture.h"
 
-#include "platform/BitmapReader.h"
+#include "picture/BitmapReader.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -17,8 +17,8 @@ using fixture::makePage;
 QImage decoded(const QString& name)
 {
     try {
-        return plat::readBitmapFile(name);
-    } catch (const plat::Exception&) {
+        return pic::readBitmapFile(name);
+    } catch (const pic::Exception&) {
         return {};
     }
 }
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(state(*page, 1), std::uint8_t(1));
         if (page->SpeedButton2)
             QCOMPARE(state(*page, 2), std::uint8_t(1));
-        QCOMPARE(page->SpeedButton1->glyph(), plat::readBitmapFile(reads.section(' ', 0, 0)));
+        QCOMPARE(page->SpeedButton1->glyph(), pic::readBitmapFile(reads.section(' ', 0, 0)));
         for (plat::TEdit* edit : page->Edits) {
             QVERIFY(edit->text().isEmpty());
             QCOMPARE(edit->textColour(), QColor(0xFF, 0x00, 0xFF));
@@ -161,7 +161,7 @@ private slots:
         // And the switch shows the picture of its state.
         const auto& pictures = page->table().pictures[0];
         QCOMPARE(page->SpeedButton1->glyph(),
-                 plat::readBitmapFile(state(*page, 1) ? pictures.atRest : pictures.actuated));
+                 pic::readBitmapFile(state(*page, 1) ? pictures.atRest : pictures.actuated));
     }
 
     // The switch states belong to the gate kind, not to a page object.

@@ -68,10 +68,13 @@ private slots:
             if (auto* page = qobject_cast<pages::TGatePage*>(child))
                 kinds << QString::fromLatin1(page->table().kind);
         QCOMPARE(kinds.join(' '), QStringLiteral("OUI NON ET OU NAND NOR OUX"));
-        // The window's icon is the gate symbol of OUX in red.
+        // The window's icon is the gate symbol of OUX in red, drawn for
+        // each size a desktop may want at its scale.
         const QImage icon = window_->windowIcon().pixmap(32, 32).toImage();
         QCOMPARE(icon.pixel(8, 3), qRgb(255, 0, 0));
         QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+        QCOMPARE(window_->windowIcon().availableSizes(),
+                 (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
     }
 
     // Qt's own texts that a learner can meet come in French.

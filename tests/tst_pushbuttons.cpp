@@ -3,6 +3,7 @@
 // rectangle, and the default button has its frame on the whole rectangle with
 // the bevel inside it.
 
+#include "platform/Glyphs.h"
 #include "support/Fixture.h"
 
 #include <QImage>
@@ -182,6 +183,59 @@ private slots:
             QCOMPARE(dots(3, 3, 0, 1, h - 6) + dots(w - 4, 3, 0, 1, h - 6) + dots(3, 3, 1, 0, w - 6)
                          + dots(3, h - 4, 1, 0, w - 6),
                      0);
+        }
+    }
+
+    // The stock glyphs at a display's ratio: drawn anew at its size, as
+    // much of them as at 96 dpi in proportion (a smoothed stroke covers some
+    // sixth more than the same stroke unsmoothed), smoothed only off 96 dpi,
+    // in their own colours.
+    void stockGlyphs_data()
+    {
+        QTest::addColumn<double>("ratio");
+        for (double ratio : {1.0, 1.23, 1.46, 1.5, 2.0, 3.0})
+            QTest::addRow("%g", ratio) << ratio;
+    }
+    void stockGlyphs()
+    {
+        QFETCH(double, ratio);
+        const int size = int(std::lround(18 * ratio));
+        struct Ink {
+            double area = 0;
+            bool smoothed = false;
+            QRgb strongest = 0;
+        };
+        auto inkOf = [](const QImage& glyph) {
+            Ink ink;
+            const QImage image = glyph.convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    ink.area += qAlpha(p) / 255.0;
+                    ink.smoothed = ink.smoothed || (qAlpha(p) > 0 && qAlpha(p) < 255);
+                    if (qAlpha(p) == 255 && qGray(p) > qGray(ink.strongest) && qGray(p) < 200)
+                        ink.strongest = p;
+                }
+            }
+            return ink;
+        };
+        const QImage glyphs[] = {plat::okGlyph(true, ratio), plat::okGlyph(false, ratio),
+                                 plat::cancelGlyph(true, ratio), plat::cancelGlyph(false, ratio)};
+        const QImage at96[] = {plat::okGlyph(true), plat::okGlyph(false), plat::cancelGlyph(true),
+                               plat::cancelGlyph(false)};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(glyphs[i].size(), QSize(size, size));
+            const Ink ink = inkOf(glyphs[i]), ink96 = inkOf(at96[i]);
+            QCOMPARE(ink.smoothed, ratio != 1.0);
+            const double expected = ink96.area * size * size / (18.0 * 18.0);
+            QVERIFY2(std::abs(ink.area - expected) < 0.25 * expected, qPrintable(QString::number(ink.area / expected)));
+        }
+        // Green and red where enabled, grey where not.
+        QVERIFY(qGreen(inkOf(glyphs[0]).strongest) > 2 * qRed(inkOf(glyphs[0]).strongest));
+        QVERIFY(qRed(inkOf(glyphs[2]).strongest) > 2 * qGreen(inkOf(glyphs[2]).strongest));
+        for (int i : {1, 3}) {
+            const QRgb grey = inkOf(glyphs[i]).strongest;
+            QVERIFY(qRed(grey) == qGreen(grey) && qGreen(grey) == qBlue(grey));
         }
     }
 };

@@ -7,8 +7,8 @@
 
 #include "support/Fixture.h"
 
-#include "platform/BitmapReader.h"
-#include "platform/PictureMemory.h"
+#include "picture/BitmapReader.h"
+#include "picture/PictureMemory.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -77,7 +77,7 @@ class TestScarceMemory : public QObject {
 
 private slots:
     void initTestCase() { fixture::quietenOffscreenPlatform(); }
-    void cleanup() { plat::testing::clearPictureAllocationFailure(); }
+    void cleanup() { pic::testing::clearPictureAllocationFailure(); }
 
     // The seam fails the file's bytes (0), the decoded picture (1) or, where
     // a copy is needed, the transparent copy; the click ends at that read.
@@ -108,7 +108,7 @@ private slots:
         const QImage glyph = page->SpeedButton1->glyph();
         const QImage lamp = page->Image1->picture();
         fixture::ReadLog log;
-        plat::testing::failPictureAllocation(skip);
+        pic::testing::failPictureAllocation(skip);
         QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
         QCOMPARE(errors.boxes, QStringList{box("Mémoire insuffisante.")});
         QCOMPARE(log.take().join(' '), reads);
@@ -132,7 +132,7 @@ private slots:
         auto page = fixture::makePage("ET");
         QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
         page->Edits[0]->setText("1");
-        plat::testing::failPictureAllocation(3); // S2's picture
+        pic::testing::failPictureAllocation(3); // S2's picture
         QTest::mouseClick(page->BitBtn3, Qt::LeftButton);
         QCOMPARE(errors.boxes, QStringList{box("Mémoire insuffisante.")});
         QCOMPARE(ET::EtatS1, std::uint8_t(0));
@@ -144,27 +144,27 @@ private slots:
     // when that copy fails the control keeps what it had.
     void transparentCopy()
     {
-        QImage decoded = plat::decodeBitmap(fixture::plainBitmap24(40, 30, char(0x80)));
+        QImage decoded = pic::decodeBitmap(fixture::plainBitmap24(40, 30, char(0x80)));
         const uchar* bits = decoded.constBits();
-        plat::testing::failPictureAllocation(0);
-        const QImage drawn = plat::transparentByBottomLeft(std::move(decoded));
+        pic::testing::failPictureAllocation(0);
+        const QImage drawn = pic::transparentByBottomLeft(std::move(decoded));
         QCOMPARE(drawn.constBits(), bits);
         QCOMPARE(drawn.format(), QImage::Format_ARGB32);
         QCOMPARE(drawn.pixel(0, 29), 0u);
-        plat::testing::clearPictureAllocationFailure();
+        pic::testing::clearPictureAllocationFailure();
 
         plat::TSpeedButton button(nullptr);
-        const QImage first = plat::decodeBitmap(fixture::plainBitmap24(5, 7, char(0x80)));
+        const QImage first = pic::decodeBitmap(fixture::plainBitmap24(5, 7, char(0x80)));
         button.setGlyph(first);
         QCOMPARE(button.glyph(), first);
-        const QImage shared = plat::decodeBitmap(fixture::plainBitmap24(9, 9, char(0x80)));
-        plat::testing::failPictureAllocation(0);
-        QVERIFY_THROWS_EXCEPTION(plat::EOutOfMemory, button.setGlyph(shared));
+        const QImage shared = pic::decodeBitmap(fixture::plainBitmap24(9, 9, char(0x80)));
+        pic::testing::failPictureAllocation(0);
+        QVERIFY_THROWS_EXCEPTION(pic::EOutOfMemory, button.setGlyph(shared));
         QCOMPARE(button.glyph(), first);
         plat::TImage image(nullptr);
         image.setPicture(first);
-        plat::testing::failPictureAllocation(0);
-        QVERIFY_THROWS_EXCEPTION(plat::EOutOfMemory, image.setPicture(shared));
+        pic::testing::failPictureAllocation(0);
+        QVERIFY_THROWS_EXCEPTION(pic::EOutOfMemory, image.setPicture(shared));
         QCOMPARE(image.picture(), first);
     }
 

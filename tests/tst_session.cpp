@@ -7,7 +7,7 @@
 
 #include "support/Fixture.h"
 
-#include "platform/BitmapReader.h"
+#include "picture/BitmapReader.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -62,7 +62,7 @@ public:
         for (const QString& name : fixture::pictureFiles()) {
             damage_[name] = Damage::Sound;
             sound_[name] = dir.read(name);
-            picture_[name] = plat::decodeBitmap(sound_[name]);
+            picture_[name] = pic::decodeBitmap(sound_[name]);
         }
         pages::TGatePage::setReadObserver([this](const QString& name) { reads_ << name; });
         plat::setErrorPresenter([this](const QString& caption, const QString& text) {

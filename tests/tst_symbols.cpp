@@ -1,6 +1,7 @@
 // Checks the committed gate-symbol pictures and the program icon pixel by
 // pixel against the symbols' geometry, and the icon's other sizes.
 
+#include "app/Icon.h"
 #include "pages/Kinds.h"
 #include "support/Paths.h"
 
@@ -509,6 +510,7 @@ private slots:
     // crisp: every pixel fully transparent or fully opaque in one of the
     // icon's three colours, each of which shows. The multiples of 32 are the
     // icon scaled up, block for block, and a size in both is the same picture.
+    // The program draws each file's picture, at the same size.
     void iconSizes()
     {
         QFETCH(int, size);
@@ -524,6 +526,7 @@ private slots:
             image = file.convertToFormat(QImage::Format_ARGB32);
         }
         QCOMPARE(image.size(), QSize(size, size));
+        QCOMPARE(app::drawIcon(size), image);
         QSet<QRgb> colours;
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {

@@ -9,4 +9,4 @@ target_sources(verlanor PRIVATE ${CMAKE_BINARY_DIR}/verlanor.rc)
 # or icon rebuilds it only through this.
 set_property(SOURCE ${CMAKE_BINARY_DIR}/verlanor.rc APPEND PROPERTY OBJECT_DEPENDS
     ${CMAKE_BINARY_DIR}/verlanor.exe.manifest ${PROJECT_SOURCE_DIR}/pictures/verlanor.ico)
-set_property(TARGET verlanor_core PROPERTY AUTORCC_OPTIONS --no-zstd)
+set_property(TARGET verlanor_platform verlanor_pages PROPERTY AUTORCC_OPTIONS --no-zstd)

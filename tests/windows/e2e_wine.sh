@@ -168,7 +168,8 @@ check_installed() {
     for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
         cmp -s "$dir/$name.bmp" "$src/pictures/$name.bmp" || fail "$side: $name.bmp is not installed"
     done
-    holds_string "$lnk" "$windir" \
+    # Windows Installer writes a folder with its closing backslash.
+    { holds_string "$lnk" "$windir" || holds_string "$lnk" "$windir\\"; } \
         || fail "$side: the shortcut's working folder is not $windir: $(strings -el "$lnk" | tr '\n' ' ')"
     holds_string "$lnk" "$description" || fail "$side: the shortcut has no description"
     (cd "$dir" && exec "$wine" "$windir\\verlanor.exe") >"$tmp/app.log" 2>&1 &

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace plat {
+namespace pic {
 
 class RegularFile {
 public:
@@ -28,4 +28,4 @@ private:
     qint64 size_ = 0;
 };
 
-} // namespace plat
+} // namespace pic

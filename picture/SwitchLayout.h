@@ -10,7 +10,7 @@
 #include <QSize>
 #include <QString>
 
-namespace plat {
+namespace pic {
 
 // The caption and the picture, with a 4-px gap between them when both are
 // there, form one group centred in the inner area; the margin may be negative.
@@ -23,4 +23,4 @@ struct SwitchLayout {
 // `fm` and a picture of size `picture`.
 SwitchLayout layoutSwitch(const QRect& bounds, const QFontMetrics& fm, const QString& caption, QSize picture);
 
-} // namespace plat
+} // namespace pic

@@ -4,12 +4,12 @@
 // It belongs to the picture library (with the reader and the picture memory),
 // which needs Qt Gui alone.
 
-#include "platform/Errors.h"
+#include "picture/Errors.h"
 
 #include <QImage>
 #include <QString>
 
-namespace plat {
+namespace pic {
 
 // The picture with every pixel of its bottom-left pixel's colour made
 // transparent, as Format_ARGB32. A 32-bit picture that nothing else holds is
@@ -43,4 +43,4 @@ private:
     mutable QRgb key_ = 0;
 };
 
-} // namespace plat
+} // namespace pic

@@ -1,8 +1,8 @@
-#include "platform/PictureMemory.h"
+#include "picture/PictureMemory.h"
 
 #include <new>
 
-namespace plat {
+namespace pic {
 
 namespace {
 
@@ -55,4 +55,4 @@ void clearPictureAllocationFailure() { allocationsBeforeFailure() = -1; }
 
 } // namespace testing
 
-} // namespace plat
+} // namespace pic

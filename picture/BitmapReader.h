@@ -3,13 +3,13 @@
 // that the learner sees. Every size and offset is validated against the bytes
 // actually present before anything is allocated or decoded.
 
-#include "platform/Errors.h"
+#include "picture/Errors.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 
-namespace plat {
+namespace pic {
 
 // Decodes a whole bitmap file held in memory. An empty array gives a null
 // QImage (an empty picture, no error). Otherwise the result is a
@@ -26,4 +26,4 @@ QImage decodeBitmap(const QByteArray& bytes);
 // at once: the bytes are freed before this returns.
 QImage readBitmapFile(const QString& fileName);
 
-} // namespace plat
+} // namespace pic

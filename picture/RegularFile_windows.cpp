@@ -1,10 +1,10 @@
-#include "platform/RegularFile.h"
+#include "picture/RegularFile.h"
 
-#include "platform/Errors.h"
+#include "picture/Errors.h"
 
 #include <windows.h>
 
-namespace plat {
+namespace pic {
 
 namespace {
 
@@ -46,4 +46,4 @@ qint64 RegularFile::read(char* into, qint64 length)
     return qint64(n);
 }
 
-} // namespace plat
+} // namespace pic

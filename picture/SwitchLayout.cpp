@@ -1,6 +1,6 @@
-#include "platform/SwitchLayout.h"
+#include "picture/SwitchLayout.h"
 
-namespace plat {
+namespace pic {
 
 SwitchLayout layoutSwitch(const QRect& bounds, const QFontMetrics& fm, const QString& caption, QSize picture)
 {
@@ -16,4 +16,4 @@ SwitchLayout layoutSwitch(const QRect& bounds, const QFontMetrics& fm, const QSt
     };
 }
 
-} // namespace plat
+} // namespace pic

@@ -1,6 +1,6 @@
-#include "platform/RegularFile.h"
+#include "picture/RegularFile.h"
 
-#include "platform/Errors.h"
+#include "picture/Errors.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace plat {
+namespace pic {
 
 RegularFile::RegularFile(const QString& fileName)
 {
@@ -48,4 +48,4 @@ qint64 RegularFile::read(char* into, qint64 length)
     }
 }
 
-} // namespace plat
+} // namespace pic

@@ -4,13 +4,13 @@
 // one that fails becomes EOutOfMemory, an error the default handler shows,
 // never an exception that ends the program or an image that is silently null.
 
-#include "platform/Errors.h"
+#include "picture/Errors.h"
 
 #include <QImage>
 #include <cstddef>
 #include <memory>
 
-namespace plat {
+namespace pic {
 
 // Called before each allocation made for a picture; throws EOutOfMemory when
 // a test has asked for this allocation to fail.
@@ -32,4 +32,4 @@ void failPictureAllocation(int skip = 0);
 void clearPictureAllocationFailure();
 } // namespace testing
 
-} // namespace plat
+} // namespace pic

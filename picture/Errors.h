@@ -5,7 +5,7 @@
 #include <QString>
 #include <exception>
 
-namespace plat {
+namespace pic {
 
 class Exception : public std::exception {
 public:
@@ -44,4 +44,4 @@ public:
     EOutOfMemory() : Exception(QStringLiteral("Mémoire insuffisante")) {}
 };
 
-} // namespace plat
+} // namespace pic

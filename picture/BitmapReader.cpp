@@ -1,7 +1,7 @@
-#include "platform/BitmapReader.h"
+#include "picture/BitmapReader.h"
 
-#include "platform/PictureMemory.h"
-#include "platform/RegularFile.h"
+#include "picture/PictureMemory.h"
+#include "picture/RegularFile.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -21,7 +21,7 @@
 // Decoding is done here rather than by Qt's image plugins, which accept
 // damaged files without a word.
 
-namespace plat {
+namespace pic {
 namespace {
 
 constexpr qint64 kFileHeaderSize = 14;
@@ -479,4 +479,4 @@ QImage readBitmapFile(const QString& fileName)
     return decodeBitmap(QByteArray::fromRawData(file.data.get(), qsizetype(file.size)));
 }
 
-} // namespace plat
+} // namespace pic

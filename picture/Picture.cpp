@@ -1,10 +1,10 @@
-#include "platform/Picture.h"
+#include "picture/Picture.h"
 
-#include "platform/PictureMemory.h"
+#include "picture/PictureMemory.h"
 
 #include <utility>
 
-namespace plat {
+namespace pic {
 
 QImage transparentByBottomLeft(QImage picture)
 {
@@ -95,4 +95,4 @@ QImage Picture::original() const
     return out;
 }
 
-} // namespace plat
+} // namespace pic

@@ -1,0 +1,38 @@
+#include "platform/ControlBasics.h"
+
+#include <QApplication>
+
+namespace plat {
+
+QColor clBtnFace() { return QApplication::palette().color(QPalette::Button); }
+QColor clBtnHighlight() { return QApplication::palette().color(QPalette::Light); }
+QColor clBtnShadow() { return QApplication::palette().color(QPalette::Dark); }
+QColor clWindow() { return QApplication::palette().color(QPalette::Base); }
+QColor clWindowText() { return QApplication::palette().color(QPalette::WindowText); }
+
+QFont makeFont(int pixels, bool bold)
+{
+    // The windows were laid out for "MS Sans Serif"; the shipped face stands
+    // in for it (see installTypeface).
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    // Whole-pixel advances and no pair kerning: a text's width is the sum of
+    // its characters' advances, which the layouts rely on.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setKerning(false);
+    // Greyscale antialiasing whatever subpixel order the desktop asks for:
+    // coloured fringes would change the look from one screen to the next.
+    // Outlines only: Windows has a bitmap face of its own named "MS Sans
+    // Serif", which would otherwise be taken before the shipped face.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::ForceOutline));
+    return font;
+}
+
+void place(QWidget* w, const char* name, int left, int top, int width, int height)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(left, top, width, height);
+}
+
+} // namespace plat

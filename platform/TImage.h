@@ -1,0 +1,30 @@
+#pragma once
+// A picture box: draws its picture unscaled from its top-left corner, with the
+// picture's bottom-left pixel's colour transparent.
+
+#include "picture/Picture.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+namespace plat {
+
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent);
+    // Throws EOutOfMemory, keeping the picture it had, when the transparent
+    // copy cannot be allocated.
+    void setPicture(QImage picture);
+    void setBuiltInPicture(const QString& resource);
+    QImage picture() const { return picture_.original(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    pic::Picture picture_;
+};
+
+} // namespace plat

@@ -37,6 +37,7 @@ SetCompressor /SOLID lzma
 !define DESCRIPTION "Découvrir les sept fonctions logiques : circuit, table de vérité et symbole"
 
 Name "Verlanor"
+BrandingText "Verlanor ${VERSION}"
 OutFile "${OUTFILE}"
 ; Never elevated at start: only an install for all users asks for it.
 RequestExecutionLevel user

@@ -13,8 +13,8 @@
 # "lacks: <what>", and those checks are left out.
 # Needs wine64, Xvfb and xdotool.
 set -uo pipefail
-tree=${1:?usage}
-src=${2:?usage}
+tree=$(realpath "${1:?usage}")
+src=$(realpath "${2:?usage}")
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 title='Verlanor - Un programme de Tavro V1.1'
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/verlanor-uia.XXXXXX")
@@ -77,6 +77,8 @@ click 505 193 # S1, in the page at 1,57
 click 793 501 # "Vérification", in the truth table's box
 wait "$client_pid"
 client_pid=''
+# Wine's console ends its lines with CR LF.
+sed -i 's/\r$//' "$tmp/client.log"
 sed 's/^/    /' "$tmp/client.log"
 
 grep -qxF "element 0 50032 $title" "$tmp/client.log" \

@@ -5,8 +5,11 @@
 #include "app/Icon.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -28,6 +31,8 @@ namespace {
 constexpr QSize kSelectorBar(912, 56);
 constexpr QPoint kPagePlace(1, 1);
 constexpr QSize kPage(909, 580);
+// The window's outer top-left corner, where it fits.
+constexpr QPoint kPlace(217, 124);
 
 const QColor kBlue(0x00, 0x00, 0xFF);
 const QColor kPurple(0x80, 0x00, 0x80);
@@ -50,6 +55,22 @@ TMain::TMain(QWidget* owner) : plat::TForm(owner)
         if (size <= 128)
             icon.addPixmap(QPixmap::fromImage(app::drawIcon(size)));
     setWindowIcon(icon);
+
+    // The scale the window is built at: its screen's, or a smaller one at
+    // which the window with a page shown fits the screen's available area
+    // (less task bars and panels). The platform window is made now so that
+    // its frame is known where the platform knows it before the first show.
+    QScreen* screen = QGuiApplication::screenAt(kPlace);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    (void)winId();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize largest(kSelectorBar.width(), kSelectorBar.height() + kPage.height() + 2 * kPagePlace.y());
+    const plat::WindowFit placed =
+        plat::fitWindow(screen ? screen->availableGeometry() : QRect(), largest, frame, kPlace,
+                        plat::scaleForDensity(plat::densityOf(screen)));
+    plat::TApplication::useScale(placed.scale);
+    setFont(plat::makeFont(11));
 
     GroupBox1 = new plat::TGroupBox(this, QStringLiteral("Fonctions disponibles :"), plat::makeFont(11), kPurple);
     plat::place(GroupBox1, "GroupBox1", 0, 0, kSelectorBar.width(), kSelectorBar.height());
@@ -114,7 +135,7 @@ TMain::TMain(QWidget* owner) : plat::TForm(owner)
     }
     OUI->setFocus();
 
-    move(217, 124);
+    move(placed.place);
     fit();
 }
 
@@ -125,7 +146,7 @@ void TMain::FormCreate(QObject*)
     auto embed = [this](auto*& reference, auto* page) {
         reference = page;
         page->setParent(Panel1);
-        page->move(kPagePlace);
+        plat::placeAt(page, kPagePlace.x(), kPagePlace.y());
         page->hide();
         page->installEventFilter(this);
     };
@@ -152,10 +173,13 @@ void TMain::fit()
     bool shown = false;
     for (pages::TGatePage* page : allPages())
         shown = shown || (page && page->isVisibleTo(Panel1));
-    const QSize panel = shown ? kPage + QSize(2, 2) : QSize(0, 0);
+    // The page just within the panel's edge, as thick as a line at the scale.
+    const QSize edges = 2 * plat::scale()(QSize(kPagePlace.x(), kPagePlace.y()));
+    const QSize panel = shown ? plat::scale()(kPage) + edges : QSize(0, 0);
     Panel1->resize(panel);
     Panel1->setVisible(shown);
-    const QSize client(qMax(kSelectorBar.width(), panel.width()), kSelectorBar.height() + panel.height());
+    const QSize bar = plat::scale()(kSelectorBar);
+    const QSize client(qMax(bar.width(), panel.width()), bar.height() + panel.height());
     // A fixed size holds the fit against the user dragging the frame.
     setFixedSize(client);
 }

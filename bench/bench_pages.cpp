@@ -6,6 +6,7 @@
 
 #include "app/Unit0.h"
 #include "platform/Application.h"
+#include "support/Screen.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,6 +97,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     plat::TApplication app(argc, argv);
+    // A screen the whole window fits at 96 dpi, as on a learner's desktop.
+    fixture::useScreen({});
     // The pages read their pictures from the working directory.
     QTemporaryDir dir;
     const QString pictures = QStringLiteral(VERLANOR_PICTURES_DIR);

@@ -148,7 +148,7 @@ TGatePage::TGatePage(const GateTable& table, QWidget* owner)
     checkTable(table); // before anything is built on it
     ensureBuiltInPictures();
     setObjectName(QStringLiteral("Fonc_%1").arg(QLatin1String(table.kind)));
-    setFixedSize(909, 580);
+    setFixedSize(plat::scale()(QSize(909, 580)));
     // Named by its title, as the title reads: without its colon.
     QString name = QString::fromUtf8(table.title.text).simplified();
     if (name.endsWith(QLatin1Char(':')))
@@ -187,7 +187,7 @@ plat::TLabel* TGatePage::addText(QWidget* parent, const Text& text, int dy)
     auto* label = new plat::TLabel(parent, QString::fromUtf8(text.text), plat::makeFont(text.pixels, text.bold),
                                    colourOf(text.ink), text.transparent);
     label->setObjectName(QString::fromLatin1(text.name));
-    label->move(text.left, text.top + dy);
+    plat::placeAt(label, text.left, text.top + dy);
     return label;
 }
 

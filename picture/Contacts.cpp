@@ -36,11 +36,15 @@ constexpr int kDash = 4, kDashGap = 3;
 double restAngle(ContactKind kind) { return kind == ContactKind::NormallyOpen ? -30.0 : 22.0; }
 double actuatedAngle(ContactKind kind) { return kind == ContactKind::NormallyOpen ? 0.0 : 50.0; }
 
+// The terminal numbers' face. The committed pictures were drawn in Liberation
+// Serif, which the program does not ship: where a display's ratio has it
+// draw them anew and the system lacks that face, another serif face takes
+// its place (the shipped face, a sans, is for the texts of the windows).
 QFont digitFont(const Grid& grid)
 {
     QFont font(QStringLiteral("Liberation Serif"));
     font.setPixelSize(grid.length(16));
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    font.setStyleHint(QFont::Serif, QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
     return font;
 }
 
@@ -97,8 +101,9 @@ QImage drawSwitch(const SwitchDrawing& picture, double ratio)
         const int x = grid.at(contact.column);
         painter.fillRect(x, 0, line, grid.at(upperEnd + 1), Qt::black);
         painter.fillRect(x, grid.at(lowerStart), line, bottom - grid.at(lowerStart), Qt::black);
+        // The foot ends the upper line: its lowest row is the line's, at any ratio.
         if (contact.kind == ContactKind::NormallyClosed)
-            painter.fillRect(grid.rect(contact.column, upperEnd - kLine + 1, kLine + kFoot, kLine), Qt::black);
+            painter.fillRect(x, grid.at(upperEnd + 1) - line, grid.length(kLine + kFoot), line, Qt::black);
 
         // The blade turns about the middle of the lower line's first row.
         const QPointF pivot(x + line / 2.0, grid.at(lowerStart) + grid.ratio);
@@ -116,9 +121,10 @@ QImage drawSwitch(const SwitchDrawing& picture, double ratio)
     // the dashed linkage from its middle to the last blade. The dashes keep
     // their phase from the head, so moving the blades changes the line only
     // next to them; its last stretch is solid so that it always meets the blade.
-    painter.fillRect(grid.rect(0, middle - kHeadHalf, kLine, 2 * kHeadHalf + 1), Qt::black);
-    painter.fillRect(grid.rect(0, middle - kHeadHalf, kHeadArm, kLine), Qt::black);
-    painter.fillRect(grid.rect(0, middle + kHeadHalf - kLine + 1, kHeadArm, kLine), Qt::black);
+    const QRect head = grid.rect(0, middle - kHeadHalf, kLine, 2 * kHeadHalf + 1);
+    painter.fillRect(head, Qt::black);
+    painter.fillRect(0, head.top(), grid.length(kHeadArm), line, Qt::black);
+    painter.fillRect(0, head.bottom() + 1 - line, grid.length(kHeadArm), line, Qt::black);
     const int end = int(std::lround(linkageEnd));
     int x = kLine;
     for (; grid.at(x + kDash) < end - grid.length(kDashGap); x += kDash + kDashGap)

@@ -105,16 +105,20 @@ QImage filtered(const QImage& picture, double ratio)
     for (int x = 0; x < out.width(); ++x)
         columns[x] = span(x, stepX, width);
 
+    const uchar* const bits = from.constBits();
+    const qsizetype stride = from.bytesPerLine();
+    auto row = [bits, stride](int y) { return reinterpret_cast<const QRgb*>(bits + y * stride); };
+    uchar* const outBits = out.bits();
     for (int y = 0; y < out.height(); ++y) {
         const Span rows = span(y, stepY, height);
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(outBits + y * out.bytesPerLine());
         for (int x = 0; x < out.width(); ++x) {
             const Span& cols = columns[x];
             // Most new pixels lie on one colour, the ground most of all.
-            const QRgb corner = reinterpret_cast<const QRgb*>(from.constScanLine(rows.first))[cols.first];
+            const QRgb corner = row(rows.first)[cols.first];
             bool uniform = true;
             for (int sy = rows.first; sy <= rows.last && uniform; ++sy) {
-                const auto* source = reinterpret_cast<const QRgb*>(from.constScanLine(sy));
+                const QRgb* source = row(sy);
                 for (int sx = cols.first; sx <= cols.last && uniform; ++sx)
                     uniform = source[sx] == corner;
             }
@@ -124,7 +128,7 @@ QImage filtered(const QImage& picture, double ratio)
             }
             float area = 0, alpha = 0, red = 0, green = 0, blue = 0;
             for (int sy = rows.first; sy <= rows.last; ++sy) {
-                const auto* source = reinterpret_cast<const QRgb*>(from.constScanLine(sy));
+                const QRgb* source = row(sy);
                 const float wy = rows.weight(sy);
                 for (int sx = cols.first; sx <= cols.last; ++sx) {
                     const float w = wy * cols.weight(sx);

@@ -19,12 +19,13 @@
 // the sign before the one.
 //
 // At 96 dpi the symbols are pixel work in the 16-colour palette. At another
-// ratio the straight strokes keep whole-pixel widths (the grid's rule) and
-// the curved signs, the one and the ampersand, are drawn from the same pixel
-// work read as coverage: each pixel says how much of it the sign covers
-// (black all, dark grey half, light grey a quarter), the coverage between
-// the pixels' centres is interpolated and its half-way line is the outline,
-// which stays as sharp at any ratio as a glyph of the face.
+// ratio the straight strokes keep whole-pixel widths (the grid's rule), the
+// one is drawn as the outline its pixel work steps along, and the ampersand
+// from its pixel work read as coverage: each pixel says how much of it the
+// sign covers (black all, dark grey half, light grey a quarter), the
+// coverage between the pixels' centres is interpolated and its half-way
+// line is the outline, which stays as sharp at any ratio as a glyph of the
+// face.
 
 namespace pic {
 
@@ -184,21 +185,42 @@ void drawFrame(QImage& image, const Grid& grid, int inputs)
 
 // The bold digit one, 7x17 px, its left edge at `left`: a 3-px stem on the
 // right and a stepped flag at the top left, each step softened by a
-// light-grey pixel.
+// light-grey pixel: the steps of a slanted edge from the stem's top down to
+// the flag's lower rows. At other ratios the one is drawn as that outline,
+// its corners on the grid's pixels, so that it keeps the square corners that
+// the pixel work's coverage would round.
 void drawOne(QImage& image, const Grid& grid, int left)
 {
-    static constexpr PixelWork<17> one{0, 13, {
-        "    ###", // 13
-        "   .###", // 14
-        "  .####", // 15
-        "#######", // 16
-        "#######", // 17
-        "    ###", "    ###", "    ###", "    ###", "    ###", "    ###", // 18-23
-        "    ###", "    ###", "    ###", "    ###", "    ###", "    ###", // 24-29
-    }};
-    PixelWork<17> at = one;
-    at.left = left;
-    draw(image, grid, at);
+    if (grid.unscaled()) {
+        static constexpr PixelWork<17> one{0, 13, {
+            "    ###", // 13
+            "   .###", // 14
+            "  .####", // 15
+            "#######", // 16
+            "#######", // 17
+            "    ###", "    ###", "    ###", "    ###", "    ###", "    ###", // 18-23
+            "    ###", "    ###", "    ###", "    ###", "    ###", "    ###", // 24-29
+        }};
+        PixelWork<17> at = one;
+        at.left = left;
+        draw(image, grid, at);
+        return;
+    }
+    // A place between pixel edges falls between their places on the grid.
+    auto snap = [&grid](double v) {
+        const double below = std::floor(v);
+        return grid.at(below) + (grid.at(below + 1) - grid.at(below)) * (v - below);
+    };
+    static const QPointF outline[] = {{4, 13}, {7, 13}, {7, 30}, {4, 30}, {4, 18},
+                                      {0, 18}, {0, 16}, {1, 16}, {4, 13.5}};
+    QPolygonF polygon;
+    for (const QPointF& p : outline)
+        polygon << QPointF(snap(left + p.x()), snap(p.y()));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(polygon);
 }
 
 // A heavy sans-serif ampersand, 39x39 px at x 55-93, y 6-44, traced from an

@@ -26,6 +26,7 @@ ErrorPresenter& presenter()
 // Runs before QApplication's constructor, as the argument it is passed.
 int& preparingTypeface(int& argc)
 {
+    disableToolkitScaling();
     prepareTypeface();
     return argc;
 }
@@ -58,6 +59,13 @@ void TApplication::setUpLook()
     if (qtTexts.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
+}
+
+void TApplication::useScale(Scale s)
+{
+    setScale(s);
+    // Qt's own message boxes, menus and tool tips at the same scale.
+    QApplication::setFont(makeFont(11));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -4,6 +4,7 @@
 // shown here in a modal message box, after which the program carries on.
 
 #include "picture/Errors.h"
+#include "platform/Scale.h"
 
 #include <QApplication>
 #include <functional>
@@ -21,6 +22,10 @@ public:
     // Sets up what every window expects: the shipped face for every text,
     // the classic 3-D style, French texts for Qt's own dialogs and menus.
     static void setUpLook();
+
+    // Builds the controls made from now on at `s` (see plat::Scale), Qt's
+    // own dialogs and menus included.
+    static void useScale(Scale s);
 
     // Event delivery with the default error handler around it (std::bad_alloc
     // included, as EOutOfMemory).

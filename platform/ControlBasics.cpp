@@ -10,7 +10,9 @@ QColor clBtnShadow() { return QApplication::palette().color(QPalette::Dark); }
 QColor clWindow() { return QApplication::palette().color(QPalette::Base); }
 QColor clWindowText() { return QApplication::palette().color(QPalette::WindowText); }
 
-QFont makeFont(int pixels, bool bold)
+QFont makeFont(int pixels, bool bold) { return makeDesignFont(scaled(pixels), bold); }
+
+QFont makeDesignFont(int pixels, bool bold)
 {
     // The windows were laid out for "MS Sans Serif"; the shipped face stands
     // in for it (see installTypeface).
@@ -29,10 +31,26 @@ QFont makeFont(int pixels, bool bold)
     return font;
 }
 
+namespace {
+
+const char* const kDesignGeometry = "plat.designGeometry";
+
+} // namespace
+
 void place(QWidget* w, const char* name, int left, int top, int width, int height)
 {
     w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(left, top, width, height);
+    const QRect design(left, top, width, height);
+    w->setProperty(kDesignGeometry, design);
+    w->setGeometry(scale()(design));
+}
+
+void placeAt(QWidget* w, int left, int top) { w->move(scaled(left), scaled(top)); }
+
+QRect designGeometry(const QWidget* w)
+{
+    const QVariant design = w->property(kDesignGeometry);
+    return design.isValid() ? design.toRect() : w->geometry();
 }
 
 } // namespace plat

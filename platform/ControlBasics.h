@@ -2,8 +2,11 @@
 // What the controls share: the desktop's colours, the reference face and
 // the placing of a control in its parent.
 
+#include "platform/Scale.h"
+
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QWidget>
 
 namespace plat {
@@ -15,10 +18,19 @@ QColor clBtnShadow();
 QColor clWindow();
 QColor clWindowText();
 
-// A font of the reference face: `pixels` is the character height.
+// A font of the reference face: `pixels` is the character height at 96 dpi;
+// the font's own pixel size is that at the controls' scale.
 QFont makeFont(int pixels, bool bold = false);
+// The same font at 96 dpi, for what is laid out at 96 dpi and then scaled.
+QFont makeDesignFont(int pixels, bool bold = false);
 
-// Puts a widget at left,top width×height inside its parent and names it.
+// Puts a widget at left,top width×height (at 96 dpi) inside its parent, at
+// the controls' scale, and names it.
 void place(QWidget* w, const char* name, int left, int top, int width, int height);
+// Moves a widget that sizes itself to left,top (at 96 dpi), at the scale.
+void placeAt(QWidget* w, int left, int top);
+// The place given to place(), at 96 dpi; the widget's own geometry for one
+// that place() has not placed.
+QRect designGeometry(const QWidget* w);
 
 } // namespace plat

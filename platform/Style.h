@@ -13,6 +13,12 @@ namespace plat {
 // of a push button fills its rectangle, and the default button has its black
 // frame on the whole rectangle with the bevel inside it. Everything else,
 // the switches' raised faces included, is the "Windows" style's own.
+//
+// At a scale whose lines are thicker than 1 px (see plat::Scale), the
+// bevels, the entry fields' sunken frames and the default frame are drawn
+// with lines of that thickness, and the metrics that place them (frame
+// width, default frame, the pressed caption's shift) grow with it, so that
+// each 3-D frame keeps both its light and its dark lines, whole.
 class TClassicStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -22,6 +28,8 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
 };
 
 } // namespace plat

@@ -24,14 +24,16 @@ void TBitBtn::paintEvent(QPaintEvent*)
     opt.icon = QIcon();
     style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
 
-    const QImage glyph = kind_ == bkOK ? okGlyph(isEnabled()) : cancelGlyph(isEnabled());
+    const double ratio = scale().ratio();
+    const QImage glyph = kind_ == bkOK ? okGlyph(isEnabled(), ratio) : cancelGlyph(isEnabled(), ratio);
     const QFontMetrics fm(font());
     const int c = fm.horizontalAdvance(text());
-    const int left = (width() - (glyph.width() + 4 + c)) / 2;
-    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+    const int gap = scaled(4);
+    const int left = (width() - (glyph.width() + gap + c)) / 2;
+    const QPoint shift = isDown() ? QPoint(lineWidth(), lineWidth()) : QPoint(0, 0);
     p.drawImage(QPoint(left, (height() - glyph.height()) / 2) + shift, glyph);
     p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : clBtnShadow());
-    p.drawText(QPoint(left + glyph.width() + 4, (height() - fm.height()) / 2 + fm.ascent()) + shift, text());
+    p.drawText(QPoint(left + glyph.width() + gap, (height() - fm.height()) / 2 + fm.ascent()) + shift, text());
 }
 
 } // namespace plat

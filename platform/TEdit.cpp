@@ -2,11 +2,19 @@
 
 #include "platform/ControlBasics.h"
 
+#include <QStyle>
+
 namespace plat {
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
 {
     setFont(makeFont(19, true));
+    // The text stands 4 px inside the field at 96 dpi: the 2-px frame and
+    // Qt's own 2-px margin, which does not grow with the scale; the rest of
+    // the scaled distance is a margin of the field's own.
+    const int margin = scaled(4) - style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 2;
+    if (margin > 0)
+        setTextMargins(margin, 0, 0, 0);
     QPalette pal = palette();
     pal.setColor(QPalette::Base, clWindow());
     setPalette(pal);

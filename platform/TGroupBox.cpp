@@ -22,14 +22,20 @@ void TGroupBox::paintEvent(QPaintEvent*)
     QPainter p(this);
     const QFontMetrics fm(font());
     const int top = fm.height() / 2;
-    // Etched frame: a light rectangle with a dark one 1 px up and left of it.
-    p.setPen(clBtnHighlight());
-    p.drawRect(1, top, width() - 2, height() - top - 1);
-    p.setPen(clBtnShadow());
-    p.drawRect(0, top - 1, width() - 2, height() - top - 1);
+    // Etched frame: a light rectangle with a dark one a line up and left of
+    // it, each line as thick as a 1-px line at the controls' scale.
+    const int e = lineWidth();
+    auto outline = [&p, e](const QRect& r, QColor colour) {
+        p.fillRect(r.left(), r.top(), r.width(), e, colour);
+        p.fillRect(r.left(), r.bottom() - e + 1, r.width(), e, colour);
+        p.fillRect(r.left(), r.top(), e, r.height(), colour);
+        p.fillRect(r.right() - e + 1, r.top(), e, r.height(), colour);
+    };
+    outline(QRect(e, top, width() - e, height() - top), clBtnHighlight());
+    outline(QRect(0, top - e, width() - e, height() - top), clBtnShadow());
     if (caption_.isEmpty())
         return;
-    const QRect text(8, 0, fm.horizontalAdvance(caption_), fm.height());
+    const QRect text(scaled(8), 0, fm.horizontalAdvance(caption_), fm.height());
     p.fillRect(text, clBtnFace());
     p.setPen(palette().color(QPalette::WindowText));
     p.drawText(QPoint(text.left(), fm.ascent()), caption_);

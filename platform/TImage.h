@@ -1,8 +1,9 @@
 #pragma once
-// A picture box: draws its picture unscaled from its top-left corner, with the
-// picture's bottom-left pixel's colour transparent.
+// A picture box: draws its picture from its top-left corner, with the
+// picture's bottom-left pixel's colour transparent, at the controls' scale
+// (see ShownPicture).
 
-#include "picture/Picture.h"
+#include "platform/ShownPicture.h"
 
 #include <QImage>
 #include <QString>
@@ -24,7 +25,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    pic::Picture picture_;
+    ShownPicture picture_;
 };
 
 } // namespace plat

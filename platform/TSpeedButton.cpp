@@ -29,15 +29,22 @@ void TSpeedButton::setBuiltInGlyph(const QString& resource)
     update();
 }
 
-QPoint TSpeedButton::glyphPos() const
+pic::SwitchLayout TSpeedButton::layout() const
 {
-    return pic::layoutSwitch(rect(), fontMetrics(), text(), glyph_.size()).glyph;
+    if (scale().isOne())
+        return pic::layoutSwitch(rect(), fontMetrics(), text(), glyph_.size());
+    // Laid out as at 96 dpi, with the picture's and the caption's sizes
+    // there, and then scaled like every other place: the contact pictures'
+    // terminals then meet the wires, which are scaled places too.
+    const QRect design(QPoint(0, 0), designGeometry(this).size());
+    const QSize picture = glyph_.original().size();
+    const pic::SwitchLayout at = pic::layoutSwitch(design, QFontMetrics(makeDesignFont(19)), text(), picture);
+    return {scale()(at.glyph), scale()(at.caption)};
 }
 
-QPoint TSpeedButton::captionPos() const
-{
-    return pic::layoutSwitch(rect(), fontMetrics(), text(), glyph_.size()).caption;
-}
+QPoint TSpeedButton::glyphPos() const { return layout().glyph; }
+
+QPoint TSpeedButton::captionPos() const { return layout().caption; }
 
 void TSpeedButton::paintEvent(QPaintEvent*)
 {
@@ -47,8 +54,8 @@ void TSpeedButton::paintEvent(QPaintEvent*)
     opt.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
     style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &opt, &p, this);
 
-    const pic::SwitchLayout at = pic::layoutSwitch(rect(), fontMetrics(), text(), glyph_.size());
-    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+    const pic::SwitchLayout at = layout();
+    const QPoint shift = isDown() ? QPoint(lineWidth(), lineWidth()) : QPoint(0, 0);
     if (!glyph_.drawn().isNull())
         p.drawImage(at.glyph + shift, glyph_.drawn());
     p.setPen(clWindowText());

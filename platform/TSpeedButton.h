@@ -2,7 +2,8 @@
 // A push button that shows a caption with a picture to its right, never takes
 // the keyboard focus and never stays down.
 
-#include "picture/Picture.h"
+#include "picture/SwitchLayout.h"
+#include "platform/ShownPicture.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -32,7 +33,9 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    pic::Picture glyph_;
+    pic::SwitchLayout layout() const; // in the button's coordinates, at the scale
+
+    ShownPicture glyph_;
 };
 
 } // namespace plat

@@ -2,8 +2,10 @@
 
 #include "platform/FaceSetup.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QRawFont>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -62,6 +64,23 @@ bool installTypeface()
         return registered == int(std::size(kFaceFiles));
     }();
     return installed;
+}
+
+FaceMetrics shippedFaceMetrics()
+{
+    static const FaceMetrics metrics = [] {
+        registerShippedFaceFiles();
+        QFile file(QString::fromLatin1(kFaceFiles[0]));
+        if (!file.open(QIODevice::ReadOnly))
+            return FaceMetrics{};
+        const QRawFont face(file.readAll(), 16);
+        const QByteArray os2 = face.fontTable("OS/2");
+        if (!face.isValid() || os2.size() < 78)
+            return FaceMetrics{};
+        auto u16 = [&os2](int at) { return (uchar(os2[at]) << 8) | uchar(os2[at + 1]); };
+        return FaceMetrics{u16(74), u16(76), face.unitsPerEm() > 0 ? int(face.unitsPerEm()) : 0};
+    }();
+    return metrics;
 }
 
 } // namespace plat

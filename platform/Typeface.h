@@ -28,4 +28,14 @@ void prepareTypeface();
 // files are registered.
 bool installTypeface();
 
+// The shipped Regular face's vertical metrics as the platform's text layout
+// takes them (the OS/2 table's Windows ascender and descender), in font
+// units, and its units per em.
+struct FaceMetrics {
+    int ascent = 0;
+    int descent = 0;
+    int unitsPerEm = 0;
+};
+FaceMetrics shippedFaceMetrics();
+
 } // namespace plat

@@ -3,11 +3,22 @@
 add_test(NAME e2e_xvfb
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/run_e2e.sh $<TARGET_FILE:verlanor> ${PROJECT_SOURCE_DIR})
 set_tests_properties(e2e_xvfb PROPERTIES TIMEOUT 120)
+# The program on X servers of other densities (Xft.dpi): the whole window on
+# the screen, its 1-px wires round(ratio) px. At 150 % on a 1080-line screen
+# it stands at its place; at 200 % it is built smaller to fit.
+add_test(NAME e2e_scales
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/run_scales.sh $<TARGET_FILE:verlanor> ${PROJECT_SOURCE_DIR}
+        1920x1080@144 1920x1080@192 2560x1440@120)
+set_tests_properties(e2e_scales PROPERTIES TIMEOUT 120)
 # Reads the built program over a private AT-SPI accessibility bus, as a
-# screen reader does, while working it with the mouse in a private Xvfb.
+# screen reader does, while working it with the mouse in a private Xvfb; and
+# again at 150 %, where every click goes where the bus says the control is.
 add_test(NAME e2e_atspi
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/run_atspi.sh $<TARGET_FILE:verlanor> ${PROJECT_SOURCE_DIR})
 set_tests_properties(e2e_atspi PROPERTIES TIMEOUT 120)
+add_test(NAME e2e_atspi@144dpi
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/run_atspi.sh $<TARGET_FILE:verlanor> ${PROJECT_SOURCE_DIR})
+set_tests_properties(e2e_atspi@144dpi PROPERTIES TIMEOUT 120 ENVIRONMENT VERLANOR_E2E_SCREEN=1920x1080@144)
 # Works every page with the keyboard under the real Orca, in a private Xvfb,
 # D-Bus session and PID namespace, listening to what Orca speaks.
 add_test(NAME e2e_orca

@@ -1,7 +1,13 @@
 # Widget tests of the main window and the gate pages.
 foreach(name tst_mainwindow tst_pagelayout tst_circuit tst_truthtable tst_symbolbox tst_look tst_accessibility
-             tst_gatetable tst_pushbuttons)
+             tst_gatetable tst_pushbuttons tst_scales)
     verlanor_qtest(${name})
+endforeach()
+# The look at the other densities that learners' screens run at, 125, 150
+# and 200 %, each on a screen the window fits at that density.
+foreach(screen 1920x1080@120 1920x1080@144 2560x1440@192)
+    string(REGEX REPLACE ".*@" "" dpi ${screen})
+    verlanor_qtest(tst_look@${dpi}dpi RUNS tst_look ENVIRONMENT VERLANOR_TEST_SCREEN=${screen})
 endforeach()
 # Reading the accessibility events needs the platform's switch that a screen
 # reader turns on, which Qt keeps in its platform layer.

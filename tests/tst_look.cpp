@@ -1,8 +1,10 @@
 // The whole look, to the pixel: the main window grabbed with each page shown
-// in each of its states, compared with the grabs committed in tests/look/.
-// Any change that moves, recolours or redraws a single pixel of a page shows
-// here. VERLANOR_UPDATE_LOOK=1 writes the present grabs over the committed
-// ones, for a change that means to alter the look.
+// in each of its states, compared with the grabs committed in tests/look/
+// for a screen of 96 dpi, and in tests/look-<dpi>/ for the other densities
+// the test runs at (VERLANOR_TEST_SCREEN). Any change that moves, recolours
+// or redraws a single pixel of a page shows here. VERLANOR_UPDATE_LOOK=1
+// writes the present grabs over the committed ones, for a change that means
+// to alter the look.
 
 #include "support/Fixture.h"
 
@@ -10,7 +12,12 @@
 
 namespace {
 
-const QString kLookDir = qEnvironmentVariable("VERLANOR_SOURCE_DIR", QStringLiteral(".")) + QStringLiteral("/tests/look");
+QString lookDir()
+{
+    const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    return qEnvironmentVariable("VERLANOR_SOURCE_DIR", QStringLiteral(".")) + QStringLiteral("/tests/look")
+           + (dpi == 96 ? QString() : QStringLiteral("-%1").arg(dpi));
+}
 
 QAbstractButton* selector(TMain& window, const QString& kind)
 {
@@ -68,6 +75,7 @@ private slots:
 
         const QString name = QStringLiteral("%1-%2.png").arg(kind.isEmpty() ? QStringLiteral("none") : kind, state);
         const QImage shot = main.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString kLookDir = lookDir();
         if (qEnvironmentVariableIntValue("VERLANOR_UPDATE_LOOK")) {
             QDir().mkpath(kLookDir);
             QVERIFY(shot.save(kLookDir + QLatin1Char('/') + name));

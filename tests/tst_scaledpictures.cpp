@@ -146,18 +146,23 @@ private slots:
         QCOMPARE(qAlpha(scaled.pixel(int(25 * ratio), int(20 * ratio))), 0);
     }
 
-    // What a control draws: transparent where the key was, the rest kept.
+    // What a control draws: transparent where the key was, the rest kept,
+    // whatever the file's format, and the same whether the picture is made
+    // transparent before it is scaled or after.
     void fileDrawnByAControl_data() { addRatios(); }
     void fileDrawnByAControl()
     {
         QFETCH(double, ratio);
+        const QImage reference = drawn(pic::scaledPicture(sample(), ratio));
         for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_Indexed8}) {
             const QImage shown = drawn(pic::scaledPicture(sample(format), ratio));
             QCOMPARE(shown.size(), QSize(expectedLength(31, ratio), expectedLength(23, ratio)));
             QCOMPARE(qAlpha(shown.pixel(0, 0)), 0);
             QCOMPARE(qAlpha(shown.pixel(shown.width() - 1, shown.height() - 1)), 0);
             QCOMPARE(shown.pixelColor(int(12 * ratio), int(6 * ratio)), QColor(kGreen));
+            QCOMPARE(shown, reference);
         }
+        QCOMPARE(drawn(pic::scaledPicture(pic::transparentByBottomLeft(sample()), ratio)), reference);
     }
 
     // Every copy is taken as every picture's memory is: whichever allocation

@@ -231,6 +231,7 @@ private slots:
 int main(int argc, char** argv)
 {
     plat::TApplication app(argc, argv);
+    fixture::useScreen(fixture::namedScreen());
     if (argc == 2 && qstrcmp(argv[1], kChildArgument) == 0)
         return runChild();
     TestScarceMemory test;

@@ -187,7 +187,22 @@ def run(exe, workdir):
         says(field, HINT, field.name)
     if s1.getState().contains(pyatspi.STATE_FOCUSABLE):
         raise Failure("S1 says it can take the keyboard focus")
-    ok("ET: switches au repos, lamp éteinte, fields with their hint")
+    # Where the bus says the window and a switch are, at the screen's scale:
+    # the window where the X server has it, the switch 161×161 at 96 dpi
+    # and as much larger as the window.
+    x, y, w, h = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    xid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % TITLE],
+                         check=True, capture_output=True, text=True).stdout.split()[0]
+    shape = subprocess.run(["xdotool", "getwindowgeometry", "--shell", xid],
+                           check=True, capture_output=True, text=True).stdout
+    geometry = dict(line.split("=") for line in shape.split())
+    if (x, y, w, h) != tuple(int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT")):
+        raise Failure("the bus puts the window at %d,%d %dx%d, the X server at %s" % (x, y, w, h, shape.split()))
+    _, _, sw, sh = s1.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    if abs(sw - round(161 * w / 912)) > 1 or sw != sh:
+        raise Failure("S1 is %dx%d on the bus in a window %d wide" % (sw, sh, w))
+    ok("ET: switches au repos, lamp éteinte, fields with their hint; window %dx%d and S1 %dx%d on the bus"
+       % (w, h, sw, sh))
 
     # --- S1 then S2 by mouse: the lamp lights, and the change is announced
     begin()

@@ -51,7 +51,12 @@ for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe
     cp "$src/pictures/$name.bmp" "$tmp/run/" 2>/dev/null || fail "pictures/$name.bmp is missing from $src"
 done
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+# VERLANOR_E2E_SCREEN=<W>x<H>@<dpi> runs it on a screen of that size and
+# density (Xft.dpi); -noreset keeps the resource once xrdb has left.
+screen=${VERLANOR_E2E_SCREEN:-1280x1024@96}
+[[ $screen =~ ^([0-9]+x[0-9]+)@([0-9]+)$ ]] || fail "VERLANOR_E2E_SCREEN is not <W>x<H>@<dpi>: $screen"
+size=${BASH_REMATCH[1]} dpi=${BASH_REMATCH[2]}
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$tmp/display" ] && break
@@ -60,6 +65,10 @@ for _ in $(seq 100); do
 done
 [ -s "$tmp/display" ] || fail "Xvfb did not announce a display within 10 s"
 export DISPLAY=":$(head -n1 "$tmp/display")"
+if [ "$dpi" != 96 ]; then
+    command -v xrdb >/dev/null || fail "xrdb is not installed (Debian package x11-xserver-utils)"
+    echo "Xft.dpi: $dpi" | xrdb -merge || fail "xrdb could not set Xft.dpi"
+fi
 export XDG_RUNTIME_DIR=$tmp/xdg
 # The accessibility bus is this session's own, found through the session bus
 # and the private X server, never one that the calling environment names.

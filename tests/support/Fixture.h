@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "support/Bitmaps.h"
 #include "support/Paths.h"
+#include "support/Screen.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,10 @@
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
         plat::TApplication app(argc, argv);                                                                            \
+        if (QGuiApplication::platformName() == QLatin1String("offscreen") && !fixture::useScreen(fixture::namedScreen())) { \
+            qCritical("The offscreen platform did not take the test screen");                                         \
+            return 1;                                                                                                  \
+        }                                                                                                              \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \
     }

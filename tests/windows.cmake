@@ -4,7 +4,7 @@
 # Wine shows in an X server of the test's own, in a Wine prefix of its own
 # (made at its first run) whose processes end with that server.
 add_executable(tst_uianotifications tst_uianotifications.cpp)
-target_link_libraries(tst_uianotifications PRIVATE verlanor_app Qt6::Test)
+target_link_libraries(tst_uianotifications PRIVATE verlanor_app Qt6::Test Qt6::GuiPrivate)
 target_include_directories(tst_uianotifications PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_options(tst_uianotifications PRIVATE -Wall -Wextra)
 add_test(NAME tst_uianotifications

@@ -4,12 +4,15 @@
 #include "app/Unit0.h"
 #include "platform/Application.h"
 
+#include <memory>
+
 int main(int argc, char** argv)
 {
     plat::TApplication application(argc, argv);
-    TMain window;
-    Main = &window;
-    window.show();
-    application.exec();
-    return 0;
+    return application.run([] {
+        auto window = std::make_unique<TMain>();
+        Main = window.get();
+        window->show();
+        return window;
+    });
 }

@@ -55,6 +55,7 @@ TMain::TMain(QWidget* owner) : plat::TForm(owner)
         if (size <= 128)
             icon.addPixmap(QPixmap::fromImage(app::drawIcon(size)));
     setWindowIcon(icon);
+    plat::setApplicationDescription(pages::programDescription());
 
     // The scale the window is built at: its screen's, or a smaller one at
     // which the window with a page shown fits the screen's available area

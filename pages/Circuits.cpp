@@ -36,6 +36,18 @@ const Circuit kSwitchesSideBySide = {
     {{"  S1", {168, 56, 161, 161}}, {"  S2", {424, 56, 161, 161}}},
 };
 
+const Circuit kSwitchesCrossed = {
+    {
+        {"Panel1", {592, 32, 1, 25}},    // drop into S1 at x 592
+        {"Panel2", {488, 376, 1, 113}},  // from S2 down to the bottom wire at x 488
+        {"Panel3", {48, 32, 545, 1}},
+        {"Panel5", {488, 32, 1, 25}},    // drop into S1 at x 488
+        {"Panel14", {592, 376, 1, 113}}, // from S2 down to the bottom wire at x 592
+        {"Panel15", {272, 488, 321, 1}},
+    },
+    {{"   S1", {392, 56, 249, 161}}, {"   S2", {392, 216, 249, 161}}},
+};
+
 Text pinS1() { return {"Label9", "S1", 8, 32, 19, true, Ink::Fuchsia}; }
 Text pinS2() { return {"Label12", "S2", 8, 104, 19, true, Ink::Fuchsia}; }
 Text pinL() { return {"Label10", "L", 176, 64, 19, true, Ink::Fuchsia}; }

@@ -7,6 +7,8 @@
 #include "pages/GatePage.h"
 #include "pages/Kinds.h"
 
+#include <QString>
+
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -37,5 +39,10 @@ struct Kind {
 inline constexpr Kind kKinds[] = {VERLANOR_GATE_KINDS(VERLANOR_KIND_ENTRY)};
 #undef VERLANOR_KIND_ENTRY
 inline constexpr std::size_t kKindCount = std::size(kKinds);
+
+// What the program is, as the application tells screen readers: "Programme
+// d'apprentissage des sept fonctions logiques de base : OUI, NON, …, NON-OU
+// et OUX", from the kinds' list and the names their tables give them.
+QString programDescription();
 
 } // namespace pages

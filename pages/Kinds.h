@@ -15,7 +15,8 @@
 // tab place    where the Tab key visits the button; "Quitter" has place 5.
 //
 // The pages are built in this order too. The build reads the kind names from
-// the lines that start with X( below: one entry a line.
+// the lines of the macro below, one entry a line, and stops at a line it
+// cannot read, naming it.
 #define VERLANOR_GATE_KINDS(X) \
     X(OUI, 1, 16, 73, true, 0) \
     X(NON, 1, 96, 73, true, 1) \

@@ -11,23 +11,6 @@ using namespace pages;
 std::uint8_t EtatS1 = 0;
 std::uint8_t EtatS2 = 0;
 
-namespace {
-
-// S1 directly on S2, with two paths across both: x 488 and x 592.
-const Circuit kCircuit = {
-    {
-        {"Panel1", {592, 32, 1, 25}},    // drop into S1 at x 592
-        {"Panel2", {488, 376, 1, 113}},  // from S2 down to the bottom wire at x 488
-        {"Panel3", {48, 32, 545, 1}},
-        {"Panel5", {488, 32, 1, 25}},    // drop into S1 at x 488
-        {"Panel14", {592, 376, 1, 113}}, // from S2 down to the bottom wire at x 592
-        {"Panel15", {272, 488, 321, 1}},
-    },
-    {{"   S1", {392, 56, 249, 161}}, {"   S2", {392, 216, 249, 161}}},
-};
-
-} // namespace
-
 const GateTable& table()
 {
     static const GateTable gate = {
@@ -35,7 +18,7 @@ const GateTable& table()
         .name = "OUX",
         .dy = 0,
         .title = {"Label13", "Fonction OUX ou fonction XOR :", 45, 4, 16, true, Ink::Red},
-        .circuit = &kCircuit,
+        .circuit = &kSwitchesCrossed,
         .circuitSpoken = "Interrupteurs S1 et S2 à double contact, en deux branches en parallèle : contact à fermeture de S1 et à ouverture de S2, contact à ouverture de S1 et à fermeture de S2",
         .pictures = {
             {":/pictures/double_s1.bmp", "image5.bmp", "image6.bmp"},

@@ -197,14 +197,19 @@ public:
     static QString kPress() { return QStringLiteral("Appuyer"); }
 };
 
+QString& applicationDescription()
+{
+    static QString text;
+    return text;
+}
+
 // The application says what it is rather than where its file lies.
 class ApplicationInterface : public QAccessibleApplication {
 public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Description)
-            return QStringLiteral("Programme d'apprentissage des sept fonctions logiques de base : OUI, NON, ET, "
-                                  "OU, NON-ET, NON-OU et OUX");
+            return applicationDescription();
         return QAccessibleApplication::text(t);
     }
 };
@@ -280,6 +285,8 @@ void notify(QObject* object, QAccessible::Event type)
 }
 
 } // namespace
+
+void setApplicationDescription(const QString& text) { applicationDescription() = text; }
 
 void installAccessibility()
 {

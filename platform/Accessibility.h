@@ -18,6 +18,10 @@ namespace plat {
 // application object does it once, before any window is built.
 void installAccessibility();
 
+// What the application says it is; the program gives it, since what it
+// teaches is none of the control layer's business.
+void setApplicationDescription(const QString& text);
+
 // Marks a control as drawing alone: screen readers neither list nor read it.
 void setDecorative(QWidget* control);
 bool isDecorative(const QObject* control);

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include <cstdlib>
 #include <new>
 
 namespace plat {
@@ -79,6 +80,15 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
         handleException(pic::EOutOfMemory());
         return true;
     }
+}
+
+int TApplication::run(const std::function<std::unique_ptr<QWidget>()>& build)
+{
+    std::unique_ptr<QWidget> window;
+    guarded([&] { window = build(); });
+    if (!window)
+        return EXIT_FAILURE;
+    return exec();
 }
 
 QString applicationTitle()

@@ -1,13 +1,16 @@
 #pragma once
 // The application object and its one default error handler: every error the
 // program raises is a pic::Exception that leaves the running handler and is
-// shown here in a modal message box, after which the program carries on.
+// shown here in a modal message box, after which the program carries on; an
+// error that leaves the main window unbuilt ends the program after its box.
 
 #include "picture/Errors.h"
 #include "platform/Scale.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace plat {
 
@@ -30,6 +33,12 @@ public:
     // Event delivery with the default error handler around it (std::bad_alloc
     // included, as EOutOfMemory).
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // Builds the main window with `build` and runs the event loop until it
+    // ends. An error that stops the window being built is shown like any
+    // other, but leaves nothing to carry on with: the program then ends with
+    // a failure status, in every build type, rather than die uncaught.
+    static int run(const std::function<std::unique_ptr<QWidget>()>& build);
 };
 
 // The application's title as an error box's caption: the program's file name

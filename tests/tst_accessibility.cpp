@@ -393,12 +393,16 @@ private slots:
         QVERIFY(errors.boxes.isEmpty());
     }
 
-    // The application says what it is.
+    // The application says what it is, once the program has started.
     void application()
     {
+        fixture::WorkingDir dir;
+        fixture::MainWindow main;
         QAccessibleInterface* app = reader(qApp);
         QCOMPARE(app->role(), QAccessible::Application);
-        QVERIFY(app->text(QAccessible::Description).startsWith("Programme d'apprentissage des sept fonctions"));
+        QCOMPARE(app->text(QAccessible::Description),
+                 "Programme d'apprentissage des sept fonctions logiques de base : OUI, NON, ET, OU, NON-ET, NON-OU "
+                 "et OUX");
     }
 
     // The field that has the focus when the answers are checked takes its
@@ -439,7 +443,8 @@ private slots:
         const QStringList bar = {"grouping Fonctions disponibles", "  button OUI", "  button NON", "  button ET",
                                  "  button OU", "  button NON-ET", "  button NON-OU", "  button OUX",
                                  "  button Quitter"};
-        QCOMPARE(reading(&main.window), bar);
+        // As text, so that a difference shows whole.
+        QCOMPARE(reading(&main.window).join(QLatin1Char('\n')), bar.join(QLatin1Char('\n')));
 
         QAccessibleInterface* panel = reader(main.window.Panel1);
         for (auto [button, shown] : {std::pair<QAbstractButton*, pages::TGatePage*>{main.window.NAND, Fonc_NAND},

@@ -58,16 +58,17 @@ private slots:
     // Creation reads the page's reset files, in order, and leaves the circuit at rest.
     void reset_data()
     {
+        fixture::KindRows rows("the switch pictures and lamp its reset reads, and its lamp after");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reads");
         QTest::addColumn<QString>("lamp");
-        QTest::newRow("OUI") << "OUI" << "image1.bmp Lampe0.bmp" << "off";
-        QTest::newRow("NON") << "NON" << "image3.bmp Lampe1.bmp" << "lit";
-        QTest::newRow("ET") << "ET" << "image1.bmp image1.bmp Lampe0.bmp" << "off";
-        QTest::newRow("OU") << "OU" << "image1.bmp image1.bmp Lampe0.bmp" << "off";
-        QTest::newRow("NAND") << "NAND" << "image3.bmp image3.bmp Lampe1.bmp" << "lit";
-        QTest::newRow("NOR") << "NOR" << "image3.bmp image3.bmp Lampe1.bmp" << "lit";
-        QTest::newRow("OUX") << "OUX" << "image5.bmp image7.bmp Lampe0.bmp" << "off";
+        rows.add("OUI") << "image1.bmp Lampe0.bmp" << "off";
+        rows.add("NON") << "image3.bmp Lampe1.bmp" << "lit";
+        rows.add("ET") << "image1.bmp image1.bmp Lampe0.bmp" << "off";
+        rows.add("OU") << "image1.bmp image1.bmp Lampe0.bmp" << "off";
+        rows.add("NAND") << "image3.bmp image3.bmp Lampe1.bmp" << "lit";
+        rows.add("NOR") << "image3.bmp image3.bmp Lampe1.bmp" << "lit";
+        rows.add("OUX") << "image5.bmp image7.bmp Lampe0.bmp" << "off";
     }
     void reset()
     {
@@ -102,40 +103,38 @@ private slots:
     // function asks; "|" separates the clicks.
     void clicks_data()
     {
+        fixture::KindRows rows("what its switch clicks read and where the lamp ends");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("clicks");
         QTest::addColumn<QString>("reads");
         QTest::addColumn<QString>("lamp");
-        QTest::newRow("OUI on") << "OUI" << "1" << "image2.bmp Lampe1.bmp" << "lit";
-        QTest::newRow("OUI on, off") << "OUI" << "11" << "image2.bmp Lampe1.bmp|image1.bmp Lampe0.bmp" << "off";
-        QTest::newRow("NON on") << "NON" << "1" << "image4.bmp Lampe0.bmp" << "off";
-        QTest::newRow("NON on, off") << "NON" << "11" << "image4.bmp Lampe0.bmp|image3.bmp Lampe1.bmp" << "lit";
-        QTest::newRow("ET S1 alone") << "ET" << "1" << "image2.bmp" << "off";
-        QTest::newRow("ET both") << "ET" << "12" << "image2.bmp|image2.bmp Lampe1.bmp" << "lit";
-        QTest::newRow("ET both, S1 off") << "ET" << "121" << "image2.bmp|image2.bmp Lampe1.bmp|image1.bmp Lampe0.bmp"
+        rows.add("OUI", "OUI on") << "1" << "image2.bmp Lampe1.bmp" << "lit";
+        rows.add("OUI", "OUI on, off") << "11" << "image2.bmp Lampe1.bmp|image1.bmp Lampe0.bmp" << "off";
+        rows.add("NON", "NON on") << "1" << "image4.bmp Lampe0.bmp" << "off";
+        rows.add("NON", "NON on, off") << "11" << "image4.bmp Lampe0.bmp|image3.bmp Lampe1.bmp" << "lit";
+        rows.add("ET", "ET S1 alone") << "1" << "image2.bmp" << "off";
+        rows.add("ET", "ET both") << "12" << "image2.bmp|image2.bmp Lampe1.bmp" << "lit";
+        rows.add("ET", "ET both, S1 off") << "121" << "image2.bmp|image2.bmp Lampe1.bmp|image1.bmp Lampe0.bmp"
                                          << "off";
-        QTest::newRow("ET S1 on, off") << "ET" << "11" << "image2.bmp|image1.bmp Lampe0.bmp" << "off";
-        QTest::newRow("OU S1") << "OU" << "1" << "image2.bmp Lampe1.bmp" << "lit";
-        QTest::newRow("OU both, S1 off") << "OU" << "121" << "image2.bmp Lampe1.bmp|image2.bmp Lampe1.bmp|image1.bmp"
+        rows.add("ET", "ET S1 on, off") << "11" << "image2.bmp|image1.bmp Lampe0.bmp" << "off";
+        rows.add("OU", "OU S1") << "1" << "image2.bmp Lampe1.bmp" << "lit";
+        rows.add("OU", "OU both, S1 off") << "121" << "image2.bmp Lampe1.bmp|image2.bmp Lampe1.bmp|image1.bmp"
                                          << "lit";
-        QTest::newRow("OU both, both off")
-            << "OU" << "1212" << "image2.bmp Lampe1.bmp|image2.bmp Lampe1.bmp|image1.bmp|image1.bmp Lampe0.bmp"
+        rows.add("OU", "OU both, both off") << "1212" << "image2.bmp Lampe1.bmp|image2.bmp Lampe1.bmp|image1.bmp|image1.bmp Lampe0.bmp"
             << "off";
-        QTest::newRow("NAND S1") << "NAND" << "1" << "image4.bmp" << "lit";
-        QTest::newRow("NAND both") << "NAND" << "12" << "image4.bmp|image4.bmp Lampe0.bmp" << "off";
-        QTest::newRow("NAND both, S2 off") << "NAND" << "122"
+        rows.add("NAND", "NAND S1") << "1" << "image4.bmp" << "lit";
+        rows.add("NAND", "NAND both") << "12" << "image4.bmp|image4.bmp Lampe0.bmp" << "off";
+        rows.add("NAND", "NAND both, S2 off") << "122"
                                            << "image4.bmp|image4.bmp Lampe0.bmp|image3.bmp Lampe1.bmp" << "lit";
-        QTest::newRow("NOR S1") << "NOR" << "1" << "image4.bmp Lampe0.bmp" << "off";
-        QTest::newRow("NOR both, S1 off, S2 off")
-            << "NOR" << "1212" << "image4.bmp Lampe0.bmp|image4.bmp Lampe0.bmp|image3.bmp|image3.bmp Lampe1.bmp"
+        rows.add("NOR", "NOR S1") << "1" << "image4.bmp Lampe0.bmp" << "off";
+        rows.add("NOR", "NOR both, S1 off, S2 off") << "1212" << "image4.bmp Lampe0.bmp|image4.bmp Lampe0.bmp|image3.bmp|image3.bmp Lampe1.bmp"
             << "lit";
-        QTest::newRow("OUX S1") << "OUX" << "1" << "image6.bmp Lampe0.bmp Lampe1.bmp" << "lit";
-        QTest::newRow("OUX S2") << "OUX" << "2" << "image8.bmp Lampe0.bmp Lampe1.bmp" << "lit";
-        QTest::newRow("OUX both") << "OUX" << "12" << "image6.bmp Lampe0.bmp Lampe1.bmp|image8.bmp Lampe0.bmp" << "off";
-        QTest::newRow("OUX both, S1 off")
-            << "OUX" << "121" << "image6.bmp Lampe0.bmp Lampe1.bmp|image8.bmp Lampe0.bmp|image5.bmp Lampe0.bmp Lampe1.bmp"
+        rows.add("OUX", "OUX S1") << "1" << "image6.bmp Lampe0.bmp Lampe1.bmp" << "lit";
+        rows.add("OUX", "OUX S2") << "2" << "image8.bmp Lampe0.bmp Lampe1.bmp" << "lit";
+        rows.add("OUX", "OUX both") << "12" << "image6.bmp Lampe0.bmp Lampe1.bmp|image8.bmp Lampe0.bmp" << "off";
+        rows.add("OUX", "OUX both, S1 off") << "121" << "image6.bmp Lampe0.bmp Lampe1.bmp|image8.bmp Lampe0.bmp|image5.bmp Lampe0.bmp Lampe1.bmp"
             << "lit";
-        QTest::newRow("OUX S1 on, off") << "OUX" << "11" << "image6.bmp Lampe0.bmp Lampe1.bmp|image5.bmp Lampe0.bmp"
+        rows.add("OUX", "OUX S1 on, off") << "11" << "image6.bmp Lampe0.bmp Lampe1.bmp|image5.bmp Lampe0.bmp"
                                         << "off";
     }
     void clicks()
@@ -379,15 +378,24 @@ private slots:
         fixture::WorkingDir dir(false);
         fixture::ErrorLog errors;
         // As at program start, before any reset.
-        for (std::uint8_t* s : {&OUI::EtatS1, &NON::EtatS1, &ET::EtatS1, &ET::EtatS2, &OU::EtatS1, &OU::EtatS2,
-                                &NAND::EtatS1, &NAND::EtatS2, &NOR::EtatS1, &NOR::EtatS2, &OUX::EtatS1, &OUX::EtatS2})
-            *s = 0;
-        TMain window;
-        Main = &window;
+        for (const pages::Kind& kind : pages::kKinds) {
+            const pages::SwitchStates& states = kind.table().states;
+            *states.s1 = 0;
+            if (states.s2)
+                *states.s2 = 0;
+        }
+        // The first file each kind's reset reads, which it misses.
+        const QMap<QString, QString> firstRead = {{"OUI", "image1"}, {"NON", "image3"}, {"ET", "image1"},
+                                                  {"OU", "image1"},  {"NAND", "image3"}, {"NOR", "image3"},
+                                                  {"OUX", "image5"}};
         const QString title = plat::applicationTitle();
         QStringList expected;
-        for (const char* name : {"image1", "image3", "image1", "image1", "image3", "image3", "image5"})
-            expected << title + "|Impossible d'ouvrir le fichier " + name + ".bmp.";
+        for (const QString& kind : fixture::kinds()) {
+            QVERIFY2(firstRead.contains(kind), qPrintable("no first read for " + kind + " in firstRead"));
+            expected << title + "|Impossible d'ouvrir le fichier " + firstRead[kind] + ".bmp.";
+        }
+        TMain window;
+        Main = &window;
         QCOMPARE(errors.boxes, expected);
         for (pages::TGatePage* page : allPages()) {
             QCOMPARE(page->SpeedButton1->glyph(), QImage(QString::fromLatin1(page->table().pictures[0].builtIn)));

@@ -1,6 +1,8 @@
 // A gate table that does not fit its page stops the page before it is built,
-// with one message naming the kind and the control, whatever the build type.
-// Each case is a shipped table with one fault put in.
+// with one error naming the kind and the control, whatever the build type;
+// the default error handler shows it, and a program whose main window it
+// stops ends with a failure status. Each case is a shipped table with one
+// fault put in.
 
 #include "support/Fixture.h"
 
@@ -58,14 +60,29 @@ private slots:
         QVERIFY(shipped);
         pages::GateTable broken = shipped->table();
         fault(broken);
-        QString thrown;
-        try {
+        bool built = false;
+        plat::guarded([&] {
             pages::TGatePage page(broken, nullptr);
-        } catch (const pages::TableError& error) {
-            thrown = QString::fromUtf8(error.what());
-        }
-        QCOMPARE(thrown, message);
-        QVERIFY(errors.boxes.isEmpty()); // a fault of the program, not a box for the learner
+            built = true;
+        });
+        QVERIFY(!built);
+        QCOMPARE(errors.boxes, QStringList{plat::applicationTitle() + '|' + message + '.'});
+    }
+
+    // The program's own start with a faulty page: one box, no event loop, and
+    // a failure status.
+    void brokenTableEndsTheProgram()
+    {
+        fixture::WorkingDir dir;
+        fixture::ErrorLog errors;
+        pages::GateTable broken = fixture::makePage("ET")->table();
+        broken.expected.pop_back();
+        const int status = plat::TApplication::run([&]() -> std::unique_ptr<QWidget> {
+            return std::make_unique<pages::TGatePage>(broken, nullptr);
+        });
+        QCOMPARE(status, EXIT_FAILURE);
+        QCOMPARE(errors.boxes,
+                 QStringList{plat::applicationTitle() + "|gate table ET: 3 answers for 4 truth-table rows."});
     }
 };
 

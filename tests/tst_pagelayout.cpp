@@ -111,20 +111,29 @@ class TestPageLayout : public QObject {
 private slots:
     void places_data()
     {
+        fixture::KindRows kinds("its circuit in kCircuits (or the kind whose circuit it shares, circuitOf) and its "
+                                "boxes in kBoxes");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("expected");
         for (const QString& kind : kKinds) {
             const int dy = kind == "OUI" ? 4 : 0;
             QList<Row> expected = rows(kFrame, kind);
+            bool circuit = false, boxes = false;
             for (const Row& r : rows(kCircuits))
-                if (r.page == circuitOf(kind))
+                if (r.page == circuitOf(kind)) {
                     expected.append({kind, r.name, r.at});
+                    circuit = true;
+                }
             for (Row& r : expected)
                 r.at.translate(0, dy);
             for (const Row& r : rows(kBoxes))
-                if (r.page == kind)
+                if (r.page == kind) {
                     expected.append(r);
+                    boxes = true;
+                }
+            if (circuit && boxes)
+                kinds.cover(kind);
             for (const Row& r : expected)
                 QTest::addRow("%s %s", qPrintable(kind), qPrintable(r.name)) << kind << r.name << r.at;
         }
@@ -159,16 +168,17 @@ private slots:
     // Exactly the wire strips that each page has.
     void stripSet_data()
     {
+        fixture::KindRows rows("the wire strips its page has");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("strips");
         const QString nine = "7 8 9 10 11 12 13 14 15";
-        QTest::newRow("OUI") << "OUI" << "2 3 " + nine;
-        QTest::newRow("NON") << "NON" << "2 3 " + nine;
-        QTest::newRow("ET") << "ET" << "3 5 " + nine;
-        QTest::newRow("OU") << "OU" << "1 2 3 4 5 6 " + nine;
-        QTest::newRow("NAND") << "NAND" << "1 2 3 4 5 6 " + nine;
-        QTest::newRow("NOR") << "NOR" << "3 5 " + nine;
-        QTest::newRow("OUX") << "OUX" << "1 2 3 5 " + nine;
+        rows.add("OUI") << "2 3 " + nine;
+        rows.add("NON") << "2 3 " + nine;
+        rows.add("ET") << "3 5 " + nine;
+        rows.add("OU") << "1 2 3 4 5 6 " + nine;
+        rows.add("NAND") << "1 2 3 4 5 6 " + nine;
+        rows.add("NOR") << "3 5 " + nine;
+        rows.add("OUX") << "1 2 3 5 " + nine;
     }
     void stripSet()
     {
@@ -199,7 +209,9 @@ private slots:
             {"NAND", "Label13|Fonction NON-ET  ou fonction NAND : "},
             {"NOR", "Label13|Fonction NON-OU ou fonction NOR :"}, {"OUX", "Label13|Fonction OUX ou fonction XOR :"},
         };
+        fixture::KindRows kinds("its title in titles");
         for (const auto& [kind, title] : titles) {
+            kinds.cover(kind);
             const int dy = kind == "OUI" ? 4 : 0;
             const QStringList t = title.split('|');
             auto row = [&](const QString& name) -> QTestData& { return QTest::addRow("%s %s", qPrintable(kind), qPrintable(name)) << kind << name; };
@@ -239,15 +251,16 @@ private slots:
 
     void switches_data()
     {
+        fixture::KindRows rows("its switches' captions");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("captions");
-        QTest::newRow("OUI") << "OUI" << "  S1";
-        QTest::newRow("NON") << "NON" << "  S1";
-        QTest::newRow("ET") << "ET" << "S1|S2";
-        QTest::newRow("OU") << "OU" << "  S1|  S2";
-        QTest::newRow("NAND") << "NAND" << "  S1|  S2";
-        QTest::newRow("NOR") << "NOR" << "S1|S2";
-        QTest::newRow("OUX") << "OUX" << "   S1|   S2";
+        rows.add("OUI") << "  S1";
+        rows.add("NON") << "  S1";
+        rows.add("ET") << "S1|S2";
+        rows.add("OU") << "  S1|  S2";
+        rows.add("NAND") << "  S1|  S2";
+        rows.add("NOR") << "S1|S2";
+        rows.add("OUX") << "   S1|   S2";
     }
     void switches()
     {

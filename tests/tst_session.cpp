@@ -54,6 +54,23 @@ QString boxFor(Damage damage, const QString& name)
     return {};
 }
 
+// Each kind's function: whether the lamp is lit, the switches' inputs given
+// (true: actuated). TestSession checks first that every kind has its rule.
+using LampRule = bool (*)(bool s1, bool s2);
+const QMap<QString, LampRule>& lampRules()
+{
+    static const QMap<QString, LampRule> rules = {
+        {"OUI", [](bool s1, bool) { return s1; }},
+        {"NON", [](bool s1, bool) { return !s1; }},
+        {"ET", [](bool s1, bool s2) { return s1 && s2; }},
+        {"OU", [](bool s1, bool s2) { return s1 || s2; }},
+        {"NAND", [](bool s1, bool s2) { return !(s1 && s2); }},
+        {"NOR", [](bool s1, bool s2) { return !(s1 || s2); }},
+        {"OUX", [](bool s1, bool s2) { return s1 != s2; }},
+    };
+    return rules;
+}
+
 class Session {
 public:
     Session(quint64 seed, fixture::WorkingDir& dir, TMain& window)
@@ -281,14 +298,7 @@ private:
     {
         const bool s1 = *page.table().states.s1 == 0;
         const bool s2 = page.table().states.s2 && *page.table().states.s2 == 0;
-        const QString kind = QString::fromLatin1(page.table().kind);
-        if (kind == "OUI") return s1;
-        if (kind == "NON") return !s1;
-        if (kind == "ET") return s1 && s2;
-        if (kind == "OU") return s1 || s2;
-        if (kind == "NAND") return !(s1 && s2);
-        if (kind == "NOR") return !(s1 || s2);
-        return s1 != s2;
+        return lampRules().value(QString::fromLatin1(page.table().kind))(s1, s2);
     }
 
     QString check(pages::TGatePage* acted)
@@ -400,7 +410,12 @@ class TestSession : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { fixture::quietenOffscreenPlatform(); }
+    void initTestCase()
+    {
+        fixture::quietenOffscreenPlatform();
+        for (const QString& kind : fixture::kinds())
+            QVERIFY2(lampRules().contains(kind), qPrintable("no lamp rule for " + kind + " in lampRules()"));
+    }
 
     void randomSession()
     {

@@ -65,26 +65,27 @@ class TestSymbolBox : public QObject {
 private slots:
     void box_data()
     {
+        fixture::KindRows rows("its symbol box's caption, place and labels");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("at");
         QTest::addColumn<QString>("stack"); // "name:text:left:top:t|o;…" from the bottom up, after Image2
         const QString pins2 = "Label9:S1:8:32:o;Label10:L:176:64:o";
-        QTest::newRow("OUI") << "OUI" << "Symbole graphique :" << QRect(592, 44, 209, 193)
+        rows.add("OUI") << "Symbole graphique :" << QRect(592, 44, 209, 193)
                              << "Label8:S1:8:64:o;Label9:L:176:64:o;Label10: L = S1:8:160:o";
-        QTest::newRow("NON") << "NON" << "Symbole graphique :" << QRect(592, 40, 209, 193)
+        rows.add("NON") << "Symbole graphique :" << QRect(592, 40, 209, 193)
                              << "Label8:S1:8:64:o;Label9:L:176:64:o;Label10: L = S1:8:160:o;Label5:__:*:136:o";
-        QTest::newRow("ET") << "ET" << "Symbole graphique :" << QRect(688, 40, 209, 193)
+        rows.add("ET") << "Symbole graphique :" << QRect(688, 40, 209, 193)
                             << pins2 + ";Label11: L = S1 . S2:8:160:o;Label12:S2:8:104:o";
-        QTest::newRow("OU") << "OU" << "Symbole graphique :" << QRect(688, 40, 209, 193)
+        rows.add("OU") << "Symbole graphique :" << QRect(688, 40, 209, 193)
                             << pins2 + ";Label11: L = S1 + S2:8:160:o;Label12:S2:8:104:o";
-        QTest::newRow("NAND") << "NAND" << "Symbole graphique :" << QRect(688, 16, 209, 217)
+        rows.add("NAND") << "Symbole graphique :" << QRect(688, 16, 209, 217)
                               << pins2 + ";Label11: L = S1 . S2:8:160:o;Label12:S2:8:104:o;Label14: L = S1 + S2:8:192:t"
                                          ";Label15:______:*:136:t;Label16:__:*:168:t;Label17:__:*:168:t";
-        QTest::newRow("NOR") << "NOR" << "Symbole graphique :" << QRect(688, 16, 209, 217)
+        rows.add("NOR") << "Symbole graphique :" << QRect(688, 16, 209, 217)
                              << pins2 + ";Label11: L = S1 + S2:8:160:o;Label12:S2:8:104:o;Label14: L = S1 . S2:8:192:t"
                                         ";Label15:______:*:136:t;Label16:__:*:168:t;Label17:__:*:168:t";
-        QTest::newRow("OUX") << "OUX" << "Symbole et équation :" << QRect(688, 16, 209, 217)
+        rows.add("OUX") << "Symbole et équation :" << QRect(688, 16, 209, 217)
                              << pins2 + ";Label11: L = S1 + S2:8:160:o;Label12:S2:8:104:o"
                                         ";Label14: L = S1.S2 + S1.S2:8:192:t;Label16:__:*:168:t;Label17:__:*:168:t"
                                         ";Label15:O:*:*:t";

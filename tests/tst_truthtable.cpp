@@ -36,15 +36,16 @@ private slots:
 
     void layout_data()
     {
+        fixture::KindRows rows("its truth table's labels");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("expected"); // "name text left top", ";"-separated; Panels with sizes
         const QString one = "Label4|S1        L|56|24;Label7|0|64|56;Label6|1|64|88";
         const QString two = "Label4|S1  S2        L|40|24;Label7|0    0|48|56;Label6|0    1|48|88;"
                             "Label5|1    0|48|120;Label8|1    1|48|152";
-        QTest::newRow("OUI") << "OUI" << one;
-        QTest::newRow("NON") << "NON" << one;
+        rows.add("OUI") << one;
+        rows.add("NON") << one;
         for (const char* kind : {"ET", "OU", "NAND", "NOR", "OUX"})
-            QTest::newRow(kind) << kind << two;
+            rows.add(kind) << two;
     }
     void layout()
     {
@@ -103,21 +104,22 @@ private slots:
     // green, anything else is emptied, fuchsia.
     void check_data()
     {
+        fixture::KindRows rows("answers typed and how the check marks them");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
-        QTest::newRow("ET right") << "ET" << "0|0|0|1" << "0:G|0:G|0:G|1:G";
-        QTest::newRow("ET all ones") << "ET" << "1|1|1|1" << ":F|:F|:F|1:G";
-        QTest::newRow("OU right") << "OU" << "0|1|1|1" << "0:G|1:G|1:G|1:G";
-        QTest::newRow("NAND right") << "NAND" << "1|1|1|0" << "1:G|1:G|1:G|0:G";
-        QTest::newRow("NOR right") << "NOR" << "1|0|0|0" << "1:G|0:G|0:G|0:G";
-        QTest::newRow("OUX all ones") << "OUX" << "1|1|1|1" << ":F|1:G|1:G|:F";
-        QTest::newRow("OUI right") << "OUI" << "0|1" << "0:G|1:G";
-        QTest::newRow("NON right") << "NON" << "1|0" << "1:G|0:G";
-        QTest::newRow("NON swapped") << "NON" << "0|1" << ":F|:F";
-        QTest::newRow("empty stays empty") << "ET" << "|||" << ":F|:F|:F|:F";
-        QTest::newRow("no trimming, no folding") << "ET" << " 0|0 |00|O" << ":F|:F|:F|:F";
-        QTest::newRow("not read as a number") << "OUI" << "0.0|01" << ":F|:F";
+        rows.add("ET", "ET right") << "0|0|0|1" << "0:G|0:G|0:G|1:G";
+        rows.add("ET", "ET all ones") << "1|1|1|1" << ":F|:F|:F|1:G";
+        rows.add("OU", "OU right") << "0|1|1|1" << "0:G|1:G|1:G|1:G";
+        rows.add("NAND", "NAND right") << "1|1|1|0" << "1:G|1:G|1:G|0:G";
+        rows.add("NOR", "NOR right") << "1|0|0|0" << "1:G|0:G|0:G|0:G";
+        rows.add("OUX", "OUX all ones") << "1|1|1|1" << ":F|1:G|1:G|:F";
+        rows.add("OUI", "OUI right") << "0|1" << "0:G|1:G";
+        rows.add("NON", "NON right") << "1|0" << "1:G|0:G";
+        rows.add("NON", "NON swapped") << "0|1" << ":F|:F";
+        rows.add("ET", "empty stays empty") << "|||" << ":F|:F|:F|:F";
+        rows.add("ET", "no trimming, no folding") << " 0|0 |00|O" << ":F|:F|:F|:F";
+        rows.add("OUI", "not read as a number") << "0.0|01" << ":F|:F";
     }
     void check()
     {

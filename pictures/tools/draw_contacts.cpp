@@ -16,6 +16,8 @@
 #include "picture/Contacts.h"
 #include "picture/Picture.h"
 #include "picture/SwitchLayout.h"
+#include "platform/ControlBasics.h"
+#include "platform/Typeface.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,15 +39,9 @@ constexpr int kSwitchHeight = 161;
 constexpr int kFrame = 2;            // raised frame, and so the inset of the inner area
 constexpr int kWireColumns[] = {96, 200};
 
-QFont captionFont()
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(19);
-    font.setWeight(QFont::Normal);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setKerning(false);
-    return font;
-}
+// The switches' caption font as the program makes it, in the shipped face
+// (installed in main), whatever Liberation fonts the drawing machine has.
+QFont captionFont() { return plat::makeFont(19); }
 
 struct Placement {
     int captionWidth;
@@ -150,9 +146,7 @@ QImage previewLamp(const QImage& lamp)
         painter.fillRect(block.left(), block.top(), block.width(), 1, Qt::white);
         painter.fillRect(block.left(), block.top(), 1, block.height(), Qt::white);
     }
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(19);
-    painter.setFont(font);
+    painter.setFont(plat::makeFont(19));
     const QRect label(72, 144, 73, 24); // "Lampe L", beside the cap
     painter.fillRect(label, kFace);
     painter.setPen(Qt::black);
@@ -176,6 +170,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (!plat::installTypeface()) {
+        std::fprintf(stderr, "draw_contacts: the shipped face could not be installed\n");
+        return 1;
+    }
     const QStringList args = app.arguments();
     if (args.size() != 2 && !(args.size() == 4 && args[2] == QLatin1String("--preview"))) {
         std::fprintf(stderr, "usage: draw_contacts <pictures folder> [--preview <folder>]\n");

@@ -26,7 +26,8 @@ HINT = 'Indiquer la valeur logique "1" ou "0" de la lampe L '
 FIELDS = ["L pour S1 = %d et S2 = %d" % (s1, s2) for s1 in (0, 1) for s2 in (0, 1)]
 
 # What each page's symbol box reads, in its own order, selected by the caption
-# of its selector button.
+# of its selector button. The pages are the ones the selector bar shows: a
+# button without its row here fails, naming it.
 SYMBOL_BOXES = {
     "OUI": ("Symbole graphique", ["S1", "L", "L égale S1"]),
     "NON": ("Symbole graphique", ["S1", "L", "L égale non S1"]),
@@ -150,15 +151,22 @@ def run(exe, workdir):
         raise Failure("the main window is a %s, not a frame" % frame.getRoleName())
     bar = find(frame, "Fonctions disponibles", pyatspi.ROLE_PANEL)
     buttons = [b.name for b in bar if b is not None]
-    if buttons != list(SYMBOL_BOXES) + ["Quitter"]:
-        raise Failure("the selector bar reads %r" % buttons)
+    if not buttons or buttons[-1] != "Quitter":
+        raise Failure("the selector bar reads %r, not its pages then \"Quitter\"" % buttons)
+    pages = buttons[:-1]
+    missing = [caption for caption in pages if caption not in SYMBOL_BOXES]
+    if missing:
+        raise Failure("no row in SYMBOL_BOXES for the page(s) %s of the selector bar" % ", ".join(missing))
+    if list(SYMBOL_BOXES) != pages:
+        raise Failure("the selector bar reads %r, not %r" % (buttons, list(SYMBOL_BOXES) + ["Quitter"]))
     if find_all(frame, "Interrupteur S1"):
         raise Failure("a switch is showing before any page is chosen")
     ok("verlanor is on the bus: frame %r, selector bar %s" % (TITLE, " ".join(buttons)))
 
     # --- every page: chosen by mouse, alone showing, its symbol box read without bars
     begin()
-    for caption, (box_name, texts) in SYMBOL_BOXES.items():
+    for caption in pages:
+        box_name, texts = SYMBOL_BOXES[caption]
         click(find(bar, caption, pyatspi.ROLE_PUSH_BUTTON))
         box = wait_for("%s page's symbol box" % caption,
                        lambda: (find_all(frame, "Symbole de la fonction " + caption, pyatspi.ROLE_IMAGE) or [None])[0])

@@ -23,19 +23,34 @@ import time
 
 TITLE = "Verlanor - Un programme de Tavro V1.1"
 
-# Each page: its selector button's caption, its place in the selector bar's
-# tab order, its title as heard, its row answers, and the lamp once S1 alone
-# is actuated.
-PAGES = [
-    ("OUI", 0, "Fonction OUI ou fonction YES", "01", "allumée"),
-    ("NON", 1, "Fonction NON ou fonction NOT", "10", "éteinte"),
-    ("ET", 2, "Fonction ET ou fonction AND", "0001", "éteinte"),
-    ("OU", 3, "Fonction OU ou fonction OR", "0111", "allumée"),
-    ("NON-ET", 6, "Fonction NON-ET ou fonction NAND", "1110", "allumée"),
-    ("NON-OU", 7, "Fonction NON-OU ou fonction NOR", "1000", "éteinte"),
-    ("OUX", 4, "Fonction OUX ou fonction XOR", "0110", "allumée"),
-]
-BUTTONS = 8  # selector buttons before the page in the tab order
+# What each gate kind's page says, by the kind's name in pages/Kinds.h: its
+# selector button's caption, its title as heard, its row answers, and the
+# lamp once S1 alone is actuated.
+EXPECTED = {
+    "OUI": ("OUI", "Fonction OUI ou fonction YES", "01", "allumée"),
+    "NON": ("NON", "Fonction NON ou fonction NOT", "10", "éteinte"),
+    "ET": ("ET", "Fonction ET ou fonction AND", "0001", "éteinte"),
+    "OU": ("OU", "Fonction OU ou fonction OR", "0111", "allumée"),
+    "NAND": ("NON-ET", "Fonction NON-ET ou fonction NAND", "1110", "allumée"),
+    "NOR": ("NON-OU", "Fonction NON-OU ou fonction NOR", "1000", "éteinte"),
+    "OUX": ("OUX", "Fonction OUX ou fonction XOR", "0110", "allumée"),
+}
+KINDS_H = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "pages", "Kinds.h")
+
+
+def read_pages():
+    """Each page as work_page takes it (caption, place in the Tab order, title, answers, lamp), in the selector
+    bar's order, from the kinds of pages/Kinds.h; a kind without its row in EXPECTED fails, naming it."""
+    entry = re.compile(r"^\s*X\((\w+),\s*[12],\s*\d+,\s*\d+,\s*(?:true|false),\s*(\d+)\)")
+    with open(KINDS_H, encoding="utf-8") as header:
+        kinds = [(m.group(1), int(m.group(2))) for m in map(entry.match, header) if m]
+    missing = [kind for kind, _ in kinds if kind not in EXPECTED]
+    if missing:
+        raise Failure("no row in EXPECTED for the kind(s) %s of pages/Kinds.h: caption, title as heard, answers "
+                      "and lamp" % ", ".join(missing))
+    return [(EXPECTED[kind][0], tab) + EXPECTED[kind][1:] for kind, tab in kinds]
+
+
 
 # What Orca logs when it cannot speak what it was given. (It logs a trace
 # of its failed braille connection too: there is no braille display.)
@@ -49,6 +64,7 @@ passed = 0
 step = 0
 program = None
 orca = None
+PAGES = []  # read_pages(), once the run starts
 
 
 class Failure(Exception):
@@ -159,7 +175,8 @@ def work_page(caption, tab, title, answers, lamp):
     key("KP_Subtract")  # leaves flat review
 
     # The truth table by Tab, one answer wrong, checked with Enter.
-    at = key(*["Tab"] * (BUTTONS - 1 - tab + 2))
+    buttons = len(PAGES) + 1  # the selector buttons, "Quitter" included, before the page in the Tab order
+    at = key(*["Tab"] * (buttons - 1 - tab + 2))
     hear(at, "the first field", r"^L pour S1 = 0")
     wrong = answers[:-1] + ("1" if answers[-1] == "0" else "0")
     typed = []
@@ -196,7 +213,8 @@ def work_page(caption, tab, title, answers, lamp):
 
 
 def run(exe, workdir, logdir):
-    global program, orca
+    global program, orca, PAGES
+    PAGES = read_pages()
     master, slave = pty.openpty()
     import tty
     tty.setraw(slave)

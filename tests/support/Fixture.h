@@ -15,7 +15,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
 #include <memory>
+#include <source_location>
 
 #define VERLANOR_TEST_MAIN(TestClass)                                                                                  \
     int main(int argc, char** argv)                                                                                    \
@@ -26,7 +28,13 @@
             return 1;                                                                                                  \
         }                                                                                                              \
         TestClass test;                                                                                                \
-        return QTest::qExec(&test, argc, argv);                                                                        \
+        try {                                                                                                          \
+            return QTest::qExec(&test, argc, argv);                                                                    \
+        } catch (const pic::Exception& error) {                                                                        \
+            /* QtTest fails the function that raised it and passes it on, unnamed: name it and end as a failed run. */ \
+            std::fprintf(stderr, "error: %s\n", error.what());                                                         \
+            return 1;                                                                                                  \
+        }                                                                                                              \
     }
 
 namespace fixture {
@@ -126,6 +134,46 @@ inline QStringList kinds()
         names << QString::fromLatin1(kind.name);
     return names;
 }
+
+// A table of cases that has to hold each gate kind of pages/Kinds.h, its
+// first column the kind. When the table is done, the test it feeds fails if
+// a kind has no row, naming the kind and what its row says, so that a new
+// kind cannot pass untested.
+class KindRows {
+public:
+    explicit KindRows(const char* says, std::source_location where = std::source_location::current())
+        : says_(says), where_(where)
+    {
+    }
+    ~KindRows()
+    {
+        QStringList missing;
+        for (const QString& kind : kinds())
+            if (!covered_.contains(kind))
+                missing << kind;
+        if (!missing.isEmpty())
+            QTest::qFail(qPrintable(QStringLiteral("no row for %1 in %2: %3")
+                                        .arg(missing.join(QStringLiteral(", ")), QLatin1String(where_.function_name()),
+                                             QLatin1String(says_))),
+                         where_.file_name(), int(where_.line()));
+    }
+    KindRows(const KindRows&) = delete;
+    KindRows& operator=(const KindRows&) = delete;
+
+    // A row of `kind`, tagged `tag` (the kind's name when none is given).
+    QTestData& add(const QString& kind, const char* tag = nullptr)
+    {
+        cover(kind);
+        return QTest::newRow(tag ? tag : qPrintable(kind)) << kind;
+    }
+    // Counts `kind` as having its rows, made some other way.
+    void cover(const QString& kind) { covered_ << kind; }
+
+private:
+    const char* says_;
+    std::source_location where_;
+    QStringList covered_;
+};
 
 // A page of the named kind, built alone, hidden; null for a name that is no kind.
 inline std::unique_ptr<pages::TGatePage> makePage(const QString& kind)

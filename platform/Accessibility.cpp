@@ -15,9 +15,13 @@ namespace plat {
 namespace {
 
 const char* const kDecorative = "plat_decorative";
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 const char* const kStatusLine = "plat_status"; // a window's status line, spoken only
 const char* const kMessage = "plat_message";   // the status line's latest message
 const char* const kText = "plat_text";
+#else
+const char* const kAnnounced = "plat_announced"; // on a window: its latest announcement
+#endif
 const char* const kLabel = "plat_label";     // on a control: the label that names it
 const char* const kLabels = "plat_labels";   // on a label: it names another control
 
@@ -37,10 +41,12 @@ bool isListed(const QObject* control)
     return !control->isWidgetType() || !static_cast<const QWidget*>(control)->isHidden();
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 QObject* statusLineOf(const QObject* window)
 {
     return window->findChild<QObject*>(QLatin1String(kStatusLine), Qt::FindDirectChildrenOnly);
 }
+#endif
 
 // What every control of ours shares: a decorative control says it is not
 // showing, and a container lists only the children that are read and not
@@ -84,8 +90,8 @@ protected:
 using Widget = Interface<QAccessibleWidget>;
 
 // A form is a frame named by its title while it is a window of its own; a
-// page hosted in the main window's panel is a part of that window. A window
-// lists its status line last.
+// page hosted in the main window's panel is a part of that window. Where
+// there is one, a window lists its status line last.
 class FormInterface : public Widget {
 public:
     explicit FormInterface(QWidget* w) : Widget(w) {}
@@ -94,6 +100,7 @@ public:
         return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
     }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 protected:
     QList<QAccessibleInterface*> children() const override
     {
@@ -102,12 +109,16 @@ protected:
             list << QAccessible::queryAccessibleInterface(status);
         return list;
     }
+#endif
 };
 
-// The status line of a window and its message: objects, not controls, so
-// that nothing shows on the screen. A screen reader speaks the message as a
-// notification of the status bar each time it is given, and reads the status
-// bar again on demand (Orca: its status-bar command).
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Qt before 6.8 has no announcement event: a window's status line and its
+// message stand in for it. They are objects, not controls, so that nothing
+// shows on the screen. A screen reader speaks the message as a notification
+// of the status bar each time it is given, and reads the status bar again on
+// demand (Orca: its status-bar command).
+
 // A part of a window that is an object and not a control: it lies in the
 // object that made it and has no children of its own.
 class ObjectPart : public QAccessibleObject {
@@ -157,6 +168,7 @@ public:
         return state;
     }
 };
+#endif
 
 // A picture named by the label beside it: labelled by it, as AT-SPI's
 // labelled-by relation says, and not read a second time as a text of its own.
@@ -180,21 +192,25 @@ public:
 };
 
 // A switch is a button that never takes the focus; a screen reader works it
-// by its one action, named in French.
+// by its one action, Qt's press action, which a screen reader finds by that
+// name (Orca's flat-review click among them) and shows in French.
 class SwitchInterface : public Widget {
 public:
     explicit SwitchInterface(QWidget* w) : Widget(w, QAccessible::PushButton) {}
-    QStringList actionNames() const override { return {kPress()}; }
+    QStringList actionNames() const override { return {pressAction()}; }
+    QString localizedActionName(const QString& name) const override
+    {
+        return name == pressAction() ? QStringLiteral("Appuyer") : QString();
+    }
     QString localizedActionDescription(const QString& name) const override
     {
-        return name == kPress() ? QStringLiteral("Appuie sur l'interrupteur") : QString();
+        return name == pressAction() ? QStringLiteral("Appuie sur l'interrupteur") : QString();
     }
     void doAction(const QString& name) override
     {
-        if (name == kPress())
+        if (name == pressAction())
             static_cast<QAbstractButton*>(widget())->click();
     }
-    static QString kPress() { return QStringLiteral("Appuyer"); }
 };
 
 QString& applicationDescription()
@@ -254,10 +270,12 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     if (!object->isWidgetType()) {
         if (object == QCoreApplication::instance())
             return new ApplicationInterface;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         if (object->objectName() == QLatin1String(kStatusLine))
             return new StatusLineInterface(object);
         if (object->objectName() == QLatin1String(kMessage))
             return new MessageInterface(object);
+#endif
         return nullptr;
     }
     auto* w = static_cast<QWidget*>(object);
@@ -278,11 +296,13 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     return nullptr;
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 void notify(QObject* object, QAccessible::Event type)
 {
     QAccessibleEvent event(object, type);
     QAccessible::updateAccessibility(&event);
 }
+#endif
 
 } // namespace
 
@@ -304,14 +324,15 @@ void setLabel(QWidget* control, QWidget* label)
 
 bool isDecorative(const QObject* control) { return control && control->property(kDecorative).toBool(); }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 namespace {
 
 const char* const kPending = "plat_pending_description";
 
-// Qt's bridge tells a description's change with the control itself where the
-// new text belongs, and Orca, which speaks the change of the control that
-// has the focus, fails on it. So the focused control takes its new
-// description once the focus has left it: after its focus-out, once the
+// Qt's bridge before 6.8 tells a description's change with the control
+// itself where the new text belongs, and Orca, which speaks the change of the
+// control that has the focus, fails on it. So the focused control takes its
+// new description once the focus has left it: after its focus-out, once the
 // control that takes the focus has been told.
 class DeferredDescription : public QObject {
 public:
@@ -345,9 +366,11 @@ protected:
 };
 
 } // namespace
+#endif
 
 void describe(QWidget* control, const QString& description)
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     if (control->hasFocus() && QAccessible::isActive()) {
         control->setProperty(kPending, description);
         control->removeEventFilter(&DeferredDescription::instance());
@@ -355,19 +378,29 @@ void describe(QWidget* control, const QString& description)
         return;
     }
     control->setProperty(kPending, QVariant());
+#endif
     if (control->accessibleDescription() != description)
         control->setAccessibleDescription(description);
 }
 
 QString pendingDescription(const QWidget* control)
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     const QVariant pending = control->property(kPending);
-    return pending.isValid() ? pending.toString() : control->accessibleDescription();
+    if (pending.isValid())
+        return pending.toString();
+#endif
+    return control->accessibleDescription();
 }
 
 void announce(QWidget* from, const QString& text)
 {
     QWidget* window = from->window();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    window->setProperty(kAnnounced, text);
+    QAccessibleAnnouncementEvent event(window, text);
+    QAccessible::updateAccessibility(&event);
+#else
     QObject* status = statusLineOf(window);
     QObject* message = nullptr;
     if (!status) {
@@ -385,15 +418,20 @@ void announce(QWidget* from, const QString& text)
     notify(status, QAccessible::NameChanged);
     notify(message, QAccessible::NameChanged);
     notify(message, QAccessible::ObjectShow);
+#endif
     announceNatively(window, text);
 }
 
 QString lastAnnouncement(const QWidget* window)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    return window->property(kAnnounced).toString();
+#else
     const QObject* status = statusLineOf(window);
     const QObject* message =
         status ? status->findChild<QObject*>(QLatin1String(kMessage), Qt::FindDirectChildrenOnly) : nullptr;
     return message ? message->property(kText).toString() : QString();
+#endif
 }
 
 } // namespace plat

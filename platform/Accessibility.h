@@ -33,17 +33,19 @@ void setLabel(QWidget* control, QWidget* label);
 // Sets what a screen reader says of a control besides its name (empty: its
 // tool tip, if any). A change, and only a change, is announced with a
 // QAccessible::DescriptionChanged event: Qt's own setter announces every call.
-// A control that has the keyboard focus while a screen reader listens takes
-// it once the focus has left it, since Orca fails on the change of the
-// focused control as Qt tells it.
+// With Qt before 6.8, a control that has the keyboard focus while a screen
+// reader listens takes it once the focus has left it, since Orca fails on the
+// change of the focused control as that Qt tells it.
 void describe(QWidget* control, const QString& description);
 // The description a control has, or takes once the focus leaves it.
 QString pendingDescription(const QWidget* control);
 
 // Tells screen readers what just happened away from the keyboard focus (a
-// page opened, a switch worked, the answers checked), and shows nothing: the
-// window of `from` holds a status line that is never drawn, whose message a
-// screen reader speaks each time one is given and reads again on demand.
+// page opened, a switch worked, the answers checked), and shows nothing: an
+// announcement of the window of `from`, which a screen reader speaks. Qt
+// before 6.8 has no announcements: there the window holds a status line
+// that is never drawn, whose message a screen reader speaks each time one is
+// given and reads again on demand.
 void announce(QWidget* from, const QString& text);
 // The latest message of a window's status line (empty before the first).
 QString lastAnnouncement(const QWidget* window);

@@ -7,7 +7,7 @@
 # Each starts from its committed, minimised corpus (fuzz/corpus/<name>), which
 # it only reads; new inputs go to <build-dir>/corpus-<name>. Crashing,
 # leaking or hanging inputs are written to <build-dir>/ and the script fails.
-# Needs: cmake, clang (clang++) and libclang-rt-14-dev (libFuzzer), Qt 6.
+# Needs: cmake, clang (clang++) and libclang-rt-dev (libFuzzer), Qt 6.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -19,7 +19,7 @@ mkdir -p "$build"
 cmake -S "$repo" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DVERLANOR_FUZZ=ON -DBUILD_TESTING=OFF >"$build/configure.log" 2>&1 \
     || { cat "$build/configure.log"; exit 1; }
-cmake --build "$build" --target "${targets[@]}" -j "$(nproc)"
+cmake --build "$build" --target "${targets[@]}" -j "${VERLANOR_JOBS:-$(nproc)}"
 
 # A decode never needs long: 10 s for one input is a hang. 2 GiB is far above
 # what the largest picture the reader allows costs (128 MiB, and as much again

@@ -6,7 +6,7 @@
 #   scripts/setup.sh --for test      and run every test (+ test.txt; the default)
 #   scripts/setup.sh --for X --list  print the packages and install nothing
 # As root it runs apt-get itself, otherwise through sudo. Without either it
-# says what to install and fails.
+# says what to install and fails; when apt fails, it repeats what apt said.
 set -euo pipefail
 lists=$(cd "$(dirname "${BASH_SOURCE[0]}")/packages" && pwd)
 
@@ -43,18 +43,33 @@ for p in "${packages[@]}"; do
 done
 ((${#missing[@]})) || exit 0
 
-cannot() {
+# Root is what is missing: someone who has it can install the packages.
+needs_root() {
     echo "setup: $1. Ask someone with root to install these Debian packages:" >&2
     echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
     exit 1
 }
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || cannot "installing needs root, and there is no sudo"
+    command -v sudo >/dev/null || needs_root "installing needs root, and there is no sudo"
+    sudo -v || needs_root "installing needs root, and sudo did not give it"
     sudo=(sudo)
 fi
-apt_get() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"; }
+# Anything else that stops apt is apt's to say: its errors are repeated at
+# the end, where they are not lost in its progress.
+errors=$(mktemp "${TMPDIR:-/tmp}/verlanor-setup.XXXXXX")
+trap 'rm -f "$errors"' EXIT
+apt_get() {
+    local status=0
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@" 2>"$errors" || status=$?
+    if ((status)); then
+        echo "setup: apt-get $1 did not succeed${sudo:+ through sudo}; apt said:" >&2
+        sed 's/^/  /' "$errors" >&2
+        echo "setup: the packages wanted: ${missing[*]}" >&2
+        exit 1
+    fi
+    cat "$errors" >&2
+}
 echo "Installing: ${missing[*]}"
-how=${sudo:+ through sudo}
-apt_get update -qq || cannot "apt-get update did not succeed$how"
-apt_get install -y -qq --no-install-recommends "${missing[@]}" || cannot "apt-get install did not succeed$how"
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"

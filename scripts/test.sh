@@ -13,7 +13,7 @@
 # a line for each stage that failed. The exit status is 1 when any failed.
 set -uo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-jobs=$(nproc)
+jobs=${VERLANOR_JOBS:-$(nproc)}
 "$repo/scripts/setup.sh" --for test || exit
 
 reports=$(mktemp -d "${TMPDIR:-/tmp}/verlanor-test.XXXXXX") || exit

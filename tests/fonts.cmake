@@ -3,7 +3,7 @@
 verlanor_qtest(tst_typeface)
 target_link_libraries(tst_typeface PRIVATE Fontconfig::Fontconfig)
 
-foreach(setup desktop-settings no-liberation both-liberations)
+foreach(setup desktop-settings no-liberation liberation2-only both-liberations)
     foreach(name tst_typeface tst_look tst_pagelayout tst_symbolbox)
         verlanor_qtest(${name}@${setup} RUNS ${name} ENVIRONMENT
             VERLANOR_FONT_SETUP=${setup}

@@ -95,6 +95,65 @@ private:
     static inline QAccessible::Event type_ = QAccessible::InvalidEvent;
 };
 
+// What screen readers are told to speak away from the focus while it lives,
+// in order, each with the object it comes from: Qt's announcements, or,
+// with a Qt before 6.8, which has none, each message shown on a window's
+// status line, which comes from the status line.
+class Announcements {
+public:
+    Announcements()
+    {
+        heard().clear();
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            if (event->type() == QAccessible::Announcement)
+                heard() << Heard{static_cast<QAccessibleAnnouncementEvent*>(event)->message(), event->object()};
+#else
+            if (event->type() == QAccessible::ObjectShow && event->object()
+                && event->object()->objectName() == QLatin1String("plat_message"))
+                heard() << Heard{event->accessibleInterface()->text(QAccessible::Name), event->object()->parent()};
+#endif
+        });
+    }
+    ~Announcements()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    }
+    Announcements(const Announcements&) = delete;
+    Announcements& operator=(const Announcements&) = delete;
+
+    // The texts heard since the last take; each must come from `window`.
+    QStringList take(const QWidget* window)
+    {
+        QStringList texts;
+        for (const Heard& h : heard()) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            if (h.from != window)
+#else
+            if (!h.from || h.from->parent() != window)
+#endif
+                texts << "from another object: " + h.text;
+            else
+                texts << h.text;
+        }
+        heard().clear();
+        return texts;
+    }
+
+private:
+    struct Heard {
+        QString text;
+        QObject* from;
+    };
+    static QList<Heard>& heard()
+    {
+        static QList<Heard> list;
+        return list;
+    }
+};
+
 void click(pages::TGatePage& page, QChar which)
 {
     QTest::mouseClick(which == '1' ? page.SpeedButton1 : page.SpeedButton2, Qt::LeftButton);
@@ -271,15 +330,16 @@ private slots:
             QVERIFY(!node->state().focusable);
             QAccessibleActionInterface* actions = node->actionInterface();
             QVERIFY(actions);
-            QCOMPARE(actions->actionNames(), QStringList{"Appuyer"});
-            actions->doAction("Appuyer");
+            QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+            QCOMPARE(actions->localizedActionName(QAccessibleActionInterface::pressAction()), QStringLiteral("Appuyer"));
+            actions->doAction(QAccessibleActionInterface::pressAction());
             QTRY_COMPARE(description(button), QStringLiteral("actionné"));
         }
         QCOMPARE(ET::EtatS1, 0);
         QCOMPARE(ET::EtatS2, 0);
         QCOMPARE(description(page.Image1), QStringLiteral("allumée"));
         QCOMPARE(QApplication::focusWidget(), focused);
-        reader(page.SpeedButton1)->actionInterface()->doAction("Appuyer");
+        reader(page.SpeedButton1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(description(page.Image1), QStringLiteral("éteinte"));
         QCOMPARE(QApplication::focusWidget(), focused);
         QVERIFY(errors.boxes.isEmpty());
@@ -405,8 +465,9 @@ private slots:
                  "et OUX");
     }
 
-    // The field that has the focus when the answers are checked takes its
-    // mark once the focus has left it, and tells the change only then.
+    // The field that has the focus when the answers are checked tells its
+    // mark once: with a Qt before 6.8 once the focus has left it, at once
+    // with a later one.
     void focusedField()
     {
         fixture::WorkingDir dir;
@@ -419,12 +480,21 @@ private slots:
         page->Edits[1]->setFocus();
         QVERIFY(page->Edits[1]->hasFocus());
         QTest::keyClick(page->Edits[1], Qt::Key_Return);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         QCOMPARE(log.take(), (QStringList{"Edit1", "Edit3", "Edit4"}));
         QCOMPARE(description(page->Edits[1]), kHint);
         QCOMPARE(plat::pendingDescription(page->Edits[1]), QStringLiteral("à refaire"));
         page->Edits[2]->setFocus();
         QTRY_COMPARE(description(page->Edits[1]), QStringLiteral("à refaire"));
         QCOMPARE(log.take(), QStringList{"Edit2"});
+#else
+        // Qt 6.8's bridge tells the new text itself: the mark comes at once.
+        QCOMPARE(log.take(), (QStringList{"Edit1", "Edit2", "Edit3", "Edit4"}));
+        QCOMPARE(description(page->Edits[1]), QStringLiteral("à refaire"));
+        page->Edits[2]->setFocus();
+        QTest::qWait(0);
+        QCOMPARE(log.take(), QStringList());
+#endif
         QVERIFY(errors.boxes.isEmpty());
     }
 
@@ -466,8 +536,9 @@ private slots:
     }
 
     // What happens away from the keyboard focus is spoken, and nothing new
-    // shows: each action gives one message on the window's status line,
-    // which a screen reader speaks as a notification of its status bar.
+    // shows: each action gives one announcement of its window (with a Qt
+    // before 6.8, one message on the window's status line, which a screen
+    // reader speaks as a notification of its status bar).
     void announced_data()
     {
         QTest::addColumn<QString>("kind");
@@ -504,7 +575,7 @@ private slots:
         fixture::ErrorLog errors;
         auto page = makePage(kind);
         page->show();
-        EventLog log(QAccessible::ObjectShow);
+        Announcements announced;
         QStringList heard;
         for (QChar a : actions) {
             if (a == '1' || a == '2')
@@ -518,15 +589,17 @@ private slots:
                 QTest::keyClick(page->Edits.front(), Qt::Key_Return);
             else if (a == 'e')
                 page->BitBtn3->click();
-            if (log.take().contains("plat_message"))
-                heard << plat::lastAnnouncement(page.get());
+            heard << announced.take(page.get());
         }
         QCOMPARE(heard, said);
+        QCOMPARE(plat::lastAnnouncement(page.get()), said.last());
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         QAccessibleInterface* status = reader(page.get())->child(reader(page.get())->childCount() - 1);
         QCOMPARE(status->role(), QAccessible::StatusBar);
         QCOMPARE(status->child(0)->role(), QAccessible::Notification);
         QCOMPARE(status->child(0)->text(QAccessible::Name), said.last());
         QVERIFY(status->rect().isEmpty());
+#endif
         QVERIFY(errors.boxes.isEmpty());
     }
 
@@ -538,13 +611,11 @@ private slots:
         fixture::ErrorLog errors;
         fixture::MainWindow main;
         QVERIFY(main.active);
-        EventLog log(QAccessible::ObjectShow);
+        Announcements announced;
         QStringList heard;
         auto act = [&](auto&& action) {
             action();
-            for (const QString& name : log.take())
-                if (name == "plat_message")
-                    heard << plat::lastAnnouncement(&main.window);
+            heard << announced.take(&main.window);
         };
         act([&] { main.window.ET->click(); });
         act([&] { main.window.NAND->click(); });

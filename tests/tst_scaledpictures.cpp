@@ -13,7 +13,9 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRawFont>
 #include <QTest>
+#include <QtEndian>
 
 #include <cmath>
 
@@ -77,6 +79,17 @@ const char* const kBuiltIn[] = {"no_102x167.bmp", "nc_123x171.bmp", "double_s1.b
                                 "symbol_OUX.bmp"};
 
 QString builtInPath(const char* name) { return picturePath(QStringLiteral("builtin/") + QLatin1String(name)); }
+
+// The committed contacts' digits were drawn in Liberation Serif 1.07 (Debian
+// 12's fonts-liberation); Debian 13's is 2.1.5, whose glyphs differ.
+bool digitsFaceAsDrawn()
+{
+    const QFont font(QStringLiteral("Liberation Serif"));
+    if (QFontInfo(font).family() != QLatin1String("Liberation Serif"))
+        return false;
+    const QByteArray head = QRawFont::fromFont(font).fontTable("head");
+    return head.size() >= 8 && qFromBigEndian<quint16>(head.constData() + 4) == 1; // the revision's whole part
+}
 
 // Whether `x` is a run of `width` opaque black pixels from `left` on row y,
 // with fully transparent pixels on both sides: a line drawn at the grid, not
@@ -262,7 +275,7 @@ private slots:
             else
                 drawing = pic::drawLamp(false, 1.0);
             const bool digits = pic::builtInSwitch(file) != nullptr;
-            if (digits && QFontInfo(QFont(QStringLiteral("Liberation Serif"))).family() != QLatin1String("Liberation Serif"))
+            if (digits && !digitsFaceAsDrawn())
                 continue; // the contacts' digits need the face they were drawn in
             QCOMPARE(drawing, QImage(builtInPath(name)).convertToFormat(QImage::Format_RGB32));
         }

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QRawFont>
+#include <QRegularExpression>
 
 #include <fontconfig/fontconfig.h>
 
@@ -119,8 +120,16 @@ private slots:
             QVERIFY(asked.autohint);
         } else if (setUp() == "no-liberation") {
             QCOMPARE(sans, QStringList());
+        } else if (setUp() == "liberation2-only") {
+            QCOMPARE(sans.size(), 2);
+            QCOMPARE(sans.filter(QRegularExpression("^/usr/share/fonts/")), QStringList());
+            QCOMPARE(sans.filter("@137625").size(), 2);
         } else if (setUp() == "both-liberations") {
-            QVERIFY2(sans.filter("@70123").size() >= 2 && sans.filter("@137625").size() == 2, qPrintable(sans.join(' ')));
+            // The release's own files (1.07 on Debian 12, 2.1.5 on Debian 13)
+            // and two more of 2.1.5.
+            const QStringList system = sans.filter(QRegularExpression("^/usr/share/fonts/"));
+            QVERIFY2(system.size() >= 2 && sans.size() == system.size() + 2, qPrintable(sans.join(' ')));
+            QCOMPARE(sans.filter("@137625").size() - system.filter("@137625").size(), 2);
         } else {
             QFAIL(qPrintable("unknown font set-up " + setUp()));
         }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Cross-builds Qt for 64-bit Windows from Debian's own qt6-base source (the
-# same 6.4.2 as the host's Qt, whose moc, rcc and uic the build runs), once
-# per machine: the result is kept in a cache folder named after a hash of
-# this script and the toolchain file, and reused while they are unchanged.
+# Cross-builds Qt for 64-bit Windows from Debian's own qt6-base source, of
+# the very version of the host's Qt (whose moc, rcc and uic the build runs,
+# and which a cross Qt needs of its own version), once per machine and Qt
+# version: the result is kept in a cache folder named after that version and
+# a hash of this script and the toolchain file, and reused while they are
+# unchanged.
 # Qt is built as DLLs, so that whoever receives the program can replace them
 # (LGPL-3). Prints the Qt prefix on its last line.
 #
@@ -10,7 +12,10 @@
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 jobs=${1:-${VERLANOR_JOBS:-8}}
-version=6.4.2
+# The host's Qt: its Debian source version (to fetch) and upstream version.
+read -r debian_version version < <(dpkg-query -W -f='${source:Version} ${source:Upstream-Version}\n' qt6-base-dev) \
+    || { echo "build-qt.sh: the host's Qt (qt6-base-dev) is not installed" >&2; exit 1; }
+version=${version%%+*}
 toolchain=$repo/cmake/mingw-w64-x86_64.cmake
 
 key=$(cat "${BASH_SOURCE[0]}" "$toolchain" | sha256sum | cut -c1-12)
@@ -21,24 +26,24 @@ if [ -f "$prefix/.complete" ]; then
     exit 0
 fi
 
-work=$cache/work-$key
+work=$cache/work-$version-$key
 rm -rf "$work"
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
 
-# The machine's own Debian mirror, as its apt configuration names it, with a
-# deb-src line in a source list of our own: the machine's configuration is
-# read, never changed.
-mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Created-By: Packages' 2>/dev/null \
-    | grep -m1 -E '/debian/?$' || true)
-mirror=${mirror:-http://deb.debian.org/debian/}
-suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
-echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $suite main" >"$work/apt/sources.list"
+# A deb-src line for each of the machine's own package sources, as its apt
+# configuration names them (the release, its updates and its security
+# fixes, wherever the host's Qt came from), in a source list of our own: the
+# machine's configuration is read, never changed.
+apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Created-By: Packages' | sort -u \
+    | while read -r uri release component; do
+        echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uri $release $component"
+    done >"$work/apt/sources.list"
 apt_opts=(-o Dir::Etc::SourceList="$work/apt/sources.list" -o Dir::Etc::SourceParts=/nonexistent
     -o Dir::State::Lists="$work/apt/lists" -o Dir::Cache="$work/apt/cache"
     -o Debug::NoLocking=1)
 apt-get "${apt_opts[@]}" update -qq
-(cd "$work/src" && apt-get "${apt_opts[@]}" source -qq --download-only qt6-base \
-    && dpkg-source --no-check -x qt6-base_"$version"*.dsc qt6-base >/dev/null)
+(cd "$work/src" && apt-get "${apt_opts[@]}" source -qq --download-only qt6-base="$debian_version" \
+    && dpkg-source --no-check -x qt6-base_"${debian_version#*:}".dsc qt6-base >/dev/null)
 src=$work/src/qt6-base
 
 start=$(date +%s)

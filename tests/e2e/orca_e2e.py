@@ -56,7 +56,8 @@ def read_pages():
 # of its failed braille connection too: there is no braille display.)
 ORCA_ERRORS = re.compile(r"bad content sent to speak|IndexError")
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'[\[{]")
+# Orca 43 logs the voice right after the text, Orca 48 after a space.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?[\[{]")
 
 lines = []  # the debug log as it comes
 lock = threading.Lock()

@@ -26,9 +26,17 @@ check "it has a Description with a long part" test "$(field Description | wc -l)
 # The package names, without versions or alternatives.
 depends=" $(field Depends | tr ',|' '\n\n' | awk '{ print $1 }' | tr '\n' ' ') "
 # dpkg-shlibdeps finds the libraries; Qt's French texts are named by hand.
-# The face is built into the program, so no font package is needed.
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-translations-l10n; do
-    check "Depends names $package" test "${depends/ $package /}" != "$depends"
+# The face is built into the program, so no font package is needed. Debian
+# 13 renamed Qt Core's package for its 64-bit time_t (libqt6core6t64).
+names_one() { # the names a package may have, separated by |
+    local name
+    for name in ${1//|/ }; do
+        [ "${depends/ $name /}" != "$depends" ] && return 0
+    done
+    return 1
+}
+for package in libc6 libstdc++6 'libqt6core6|libqt6core6t64' libqt6gui6 libqt6widgets6 qt6-translations-l10n; do
+    check "Depends names ${package//|/ or }" names_one "$package"
 done
 check "Depends names no font package" test "${depends/ fonts-/}" = "$depends"
 

@@ -33,12 +33,19 @@ says_nothing() {
 # that starts with its severity. The id's top-level domain, .example (the
 # maker's address), is not in AppStream's list of domains, which it reports
 # as a hint (cid-maybe-not-rdns); that hint is counted as pedantic here.
+# AppStream before 1.0 (Debian 12's 0.16) does not know the <developer>
+# element that 1.0 asks for in place of <developer_name>, and reports it as an
+# unknown tag, a hint: there the metainfo is valid all the same, and that one
+# hint alone is let through, without --strict.
 appstream_says_nothing() {
-    local output status
-    output=$(appstreamcli validate --no-net --strict --override=cid-maybe-not-rdns=pedantic "$1" 2>&1)
+    local output status strict=--strict known='^$'
+    if dpkg --compare-versions "$(appstreamcli --version | awk '{ print $NF }')" lt 1.0; then
+        strict='' known=': unknown-tag developer$'
+    fi
+    output=$(appstreamcli validate --no-net $strict --override=cid-maybe-not-rdns=pedantic "$1" 2>&1)
     status=$?
     echo "$output" | sed '/^$/d; s/^/  /'
-    [ "$status" -eq 0 ] && ! echo "$output" | grep -q '^[EWI]: '
+    [ "$status" -eq 0 ] && ! echo "$output" | grep '^[EWI]: ' | grep -qv "$known"
 }
 desktop=$root/usr/share/applications/$id.desktop
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml

@@ -11,20 +11,25 @@
 # notifications, the three actions must be heard as the status line says
 # them. What Wine's UI Automation lacks for this is printed as
 # "lacks: <what>", and those checks are left out.
-# Needs wine64, Xvfb and xdotool.
+# Needs wine64, Xvfb, xdotool and x11-utils.
 set -uo pipefail
 tree=$(realpath "${1:?usage}")
 src=$(realpath "${2:?usage}")
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# Everything runs in an X server of its own (tests/windows/in-xvfb.sh), which
+# also ends the fresh prefix's processes.
+if [ -z "${VERLANOR_UIA_DIR:-}" ]; then
+    VERLANOR_UIA_DIR=$(mktemp -d "${TMPDIR:-/tmp}/verlanor-uia.XXXXXX") || exit 1
+    export VERLANOR_UIA_DIR VERLANOR_WINEPREFIX=$VERLANOR_UIA_DIR/prefix
+    exec "$repo/tests/windows/in-xvfb.sh" "$0" "$tree" "$src"
+fi
+tmp=$VERLANOR_UIA_DIR
 title='Verlanor - Un programme de Tavro V1.1'
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/verlanor-uia.XXXXXX")
-xvfb_pid='' app_pid='' client_pid='' failed=0
+app_pid='' client_pid='' failed=0
 note() { echo "uia-wine: $*"; }
 cleanup() {
     [ -n "$client_pid" ] && kill "$client_pid" 2>/dev/null
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    WINEPREFIX=$tmp/prefix "${WINESERVER:-/usr/lib/wine/wineserver}" -k 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     if [ "$failed" -eq 0 ]; then rm -rf "$tmp"; else note "logs kept in $tmp"; fi
 }
 trap cleanup EXIT
@@ -35,13 +40,7 @@ fail() {
     exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$tmp/display")"
 unset QT_QPA_PLATFORM
-export VERLANOR_WINEPREFIX=$tmp/prefix
 qt=$("$repo/scripts/windows/build-qt.sh" | tail -n 1)
 run() { "$repo/tests/windows/wine-run.sh" "$qt" "$@"; }
 run wineboot --init >"$tmp/wineboot.log" 2>&1 || fail "wineboot failed"

@@ -5,6 +5,8 @@
 #include "app/Icon.h"
 
 #include <QEvent>
+#include <QMoveEvent>
+#include <QScopedValueRollback>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -33,6 +35,8 @@ constexpr QPoint kPagePlace(1, 1);
 constexpr QSize kPage(909, 580);
 // The window's outer top-left corner, where it fits.
 constexpr QPoint kPlace(217, 124);
+// The client area with a page shown, the largest the window takes.
+constexpr QSize kLargestClient(kSelectorBar.width(), kSelectorBar.height() + kPage.height() + 2 * kPagePlace.y());
 
 const QColor kBlue(0x00, 0x00, 0xFF);
 const QColor kPurple(0x80, 0x00, 0x80);
@@ -65,15 +69,14 @@ TMain::TMain(QWidget* owner) : plat::TForm(owner)
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     (void)winId();
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize largest(kSelectorBar.width(), kSelectorBar.height() + kPage.height() + 2 * kPagePlace.y());
+    frameSeen_ = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const plat::WindowFit placed =
-        plat::fitWindow(screen ? screen->availableGeometry() : QRect(), largest, frame, kPlace,
+        plat::fitWindow(screen ? screen->availableGeometry() : QRect(), kLargestClient, frameSeen_, kPlace,
                         plat::scaleForDensity(plat::densityOf(screen)));
     plat::TApplication::useScale(placed.scale);
-    setFont(plat::makeFont(11));
+    plat::setDesignFont(this, 11);
 
-    GroupBox1 = new plat::TGroupBox(this, QStringLiteral("Fonctions disponibles :"), plat::makeFont(11), kPurple);
+    GroupBox1 = new plat::TGroupBox(this, QStringLiteral("Fonctions disponibles :"), 11, false, kPurple);
     plat::place(GroupBox1, "GroupBox1", 0, 0, kSelectorBar.width(), kSelectorBar.height());
 
     // The gate buttons as the kinds' list has them (each caption is its
@@ -97,7 +100,7 @@ TMain::TMain(QWidget* owner) : plat::TForm(owner)
     for (const Selector& s : selectors) {
         s.member = new plat::TButton(GroupBox1, QString::fromUtf8(s.caption));
         plat::place(s.member, s.name, s.left, 16, s.width, 25);
-        s.member->setFont(plat::makeFont(19, true));
+        plat::setDesignFont(s.member, 19, true);
         QPalette pal = s.member->palette();
         pal.setColor(QPalette::ButtonText, s.blue ? kBlue : plat::clWindowText());
         s.member->setPalette(pal);
@@ -138,6 +141,58 @@ TMain::TMain(QWidget* owner) : plat::TForm(owner)
 
     move(placed.place);
     fit();
+
+    // A window moved to a screen of another density, or whose screen
+    // changes its density or its free area, is built again at that screen's
+    // scale and kept whole on it; from now on, for the platform may move
+    // the window while it is being made (Windows does, as it makes it).
+    built_ = true;
+    if (QWindow* window = windowHandle()) {
+        connect(window, &QWindow::screenChanged, this, [this](QScreen* s) {
+            followScreen(s);
+            refit();
+        });
+        followScreen(window->screen());
+    }
+}
+
+void TMain::followScreen(QScreen* screen)
+{
+    for (const QMetaObject::Connection& c : screenWatch_)
+        disconnect(c);
+    screenWatch_.clear();
+    if (!screen)
+        return;
+    screenWatch_.push_back(connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { refit(); }));
+    screenWatch_.push_back(connect(screen, &QScreen::availableGeometryChanged, this, [this] { refit(); }));
+}
+
+void TMain::moveEvent(QMoveEvent* event)
+{
+    plat::TForm::moveEvent(event);
+    // Where the frame is known only once the window is shown (a window
+    // manager's title bar), the window is fitted again with it.
+    if (windowHandle() && windowHandle()->frameMargins() != frameSeen_)
+        refit();
+}
+
+void TMain::refit()
+{
+    QWindow* window = windowHandle();
+    if (!built_ || refitting_ || !window || !window->screen())
+        return;
+    const QScopedValueRollback<bool> busy(refitting_, true);
+    QScreen* screen = window->screen();
+    frameSeen_ = window->frameMargins();
+    const plat::WindowFit placed = plat::fitWindow(screen->availableGeometry(), kLargestClient, frameSeen_, pos(),
+                                                   plat::scaleForDensity(plat::densityOf(screen)));
+    if (!(placed.scale == plat::scale())) {
+        plat::TApplication::useScale(placed.scale);
+        rescale();
+        fit();
+    }
+    if (placed.place != pos())
+        move(placed.place);
 }
 
 void TMain::FormCreate(QObject*)

@@ -5,7 +5,11 @@
 #include "pages/Gates.h"
 #include "platform/Controls.h"
 
+#include <QMargins>
+#include <QMetaObject>
+
 #include <array>
+#include <vector>
 
 class TMain : public plat::TForm {
     Q_OBJECT
@@ -29,12 +33,21 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void select(pages::TGatePage* page);
     void fit();
+    // The scale and place on the window's screen (plat::fitWindow), from
+    // where the window stands; built again when the scale changes.
+    void refit();
+    void followScreen(QScreen* screen);
 
     bool selecting_ = false; // while select() hides the other pages
+    bool built_ = false; // once every control and page exists
+    bool refitting_ = false;
+    QMargins frameSeen_; // the frame the last fit counted
+    std::vector<QMetaObject::Connection> screenWatch_;
 };
 
 // The one main window and the page of every gate kind, set at start-up and

@@ -38,6 +38,7 @@ const Strip kFrameStrips[] = {
     {"Panel12", {265, 464, 7, 25}}, // right lamp contact
     {"Panel13", {48, 488, 209, 1}}, // bottom wire up to the left lamp contact
 };
+constexpr QSize kPageSize(909, 580);
 const Rect kLampBox = {216, 288, 97, 193};
 const Rect kCancelButton = {224, 528, 81, 25};
 const Text kLampLabel = {"Label1", "Lampe L", 288, 432, 19, false, Ink::WindowText};
@@ -148,7 +149,7 @@ TGatePage::TGatePage(const GateTable& table, QWidget* owner)
     checkTable(table); // before anything is built on it
     ensureBuiltInPictures();
     setObjectName(QStringLiteral("Fonc_%1").arg(QLatin1String(table.kind)));
-    setFixedSize(plat::scale()(QSize(909, 580)));
+    setFixedSize(plat::scale()(kPageSize));
     // Named by its title, as the title reads: without its colon.
     QString name = QString::fromUtf8(table.title.text).simplified();
     if (name.endsWith(QLatin1Char(':')))
@@ -184,7 +185,7 @@ TGatePage::TGatePage(const GateTable& table, QWidget* owner)
 
 plat::TLabel* TGatePage::addText(QWidget* parent, const Text& text, int dy)
 {
-    auto* label = new plat::TLabel(parent, QString::fromUtf8(text.text), plat::makeFont(text.pixels, text.bold),
+    auto* label = new plat::TLabel(parent, QString::fromUtf8(text.text), text.pixels, text.bold,
                                    colourOf(text.ink), text.transparent);
     label->setObjectName(QString::fromLatin1(text.name));
     plat::placeAt(label, text.left, text.top + dy);
@@ -241,7 +242,7 @@ void TGatePage::buildCircuit()
 
 void TGatePage::buildTruthTable()
 {
-    GroupBox1 = new plat::TGroupBox(this, QStringLiteral("Table de vérité :"), plat::makeFont(13, true),
+    GroupBox1 = new plat::TGroupBox(this, QStringLiteral("Table de vérité :"), 13, true,
                                     colourOf(Ink::Blue));
     place(GroupBox1, "GroupBox1", table_.truthBox);
 
@@ -274,7 +275,7 @@ void TGatePage::buildTruthTable()
 
 void TGatePage::buildSymbolBox()
 {
-    GroupBox2 = new plat::TGroupBox(this, QString::fromUtf8(table_.symbolCaption), plat::makeFont(13, true),
+    GroupBox2 = new plat::TGroupBox(this, QString::fromUtf8(table_.symbolCaption), 13, true,
                                     colourOf(Ink::Blue));
     place(GroupBox2, "GroupBox2", table_.symbolBox);
 
@@ -286,10 +287,22 @@ void TGatePage::buildSymbolBox()
 
     for (const Text& text : table_.symbolTexts) {
         plat::TLabel* label = addText(GroupBox2, text);
-        if (!text.over)
-            continue;
         // The line it marks is read aloud whole, so the mark is not read.
-        plat::setDecorative(label);
+        if (text.over) {
+            plat::setDecorative(label);
+            marks_.push_back({label, &text});
+        }
+    }
+    placeMarks();
+    for (const SpokenText& equation : table_.equations)
+        GroupBox2->findChild<plat::TLabel*>(QString::fromLatin1(equation.label))
+            ->setAccessibleName(QString::fromUtf8(equation.spoken));
+}
+
+void TGatePage::placeMarks()
+{
+    for (const auto& [label, marked] : marks_) {
+        const Text& text = *marked;
         // A bar or a ring, placed by the face's own advances over the
         // characters of the equation line that it marks.
         const auto* line = GroupBox2->findChild<plat::TLabel*>(QString::fromLatin1(text.over));
@@ -311,9 +324,12 @@ void TGatePage::buildSymbolBox()
         label->move(spanLeft + (spanWidth - mark.width()) / 2 - mark.left(),
                     chCentre - (markMetrics.ascent() + mark.top() + mark.height() / 2));
     }
-    for (const SpokenText& equation : table_.equations)
-        GroupBox2->findChild<plat::TLabel*>(QString::fromLatin1(equation.label))
-            ->setAccessibleName(QString::fromUtf8(equation.spoken));
+}
+
+void TGatePage::rescaled()
+{
+    setFixedSize(plat::scale()(kPageSize));
+    placeMarks();
 }
 
 QImage TGatePage::readPicture(const char* fileName)

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace pages {
@@ -47,10 +48,14 @@ public:
     // Every picture file name the pages read, in order (for tests and tracing).
     static void setReadObserver(std::function<void(const QString&)> observer);
 
+protected:
+    void rescaled() override;
+
 private:
     void buildCircuit();
     void buildTruthTable();
     void buildSymbolBox();
+    void placeMarks(); // the symbol box's bars and ring, over what they mark
     plat::TLabel* addText(QWidget* parent, const Text& text, int dy = 0);
     void clickSwitch(int index);
     void takeLampStep(const LampStep& step, const std::uint8_t* other);
@@ -60,6 +65,7 @@ private:
     QImage readPicture(const char* fileName);
 
     const GateTable& table_;
+    std::vector<std::pair<plat::TLabel*, const Text*>> marks_; // the symbol box's bars and ring
 };
 
 } // namespace pages

@@ -34,6 +34,8 @@ QFont makeDesignFont(int pixels, bool bold)
 namespace {
 
 const char* const kDesignGeometry = "plat.designGeometry";
+const char* const kDesignPlace = "plat.designPlace";
+const char* const kDesignFont = "plat.designFont"; // QPoint(pixels, bold)
 
 } // namespace
 
@@ -45,7 +47,38 @@ void place(QWidget* w, const char* name, int left, int top, int width, int heigh
     w->setGeometry(scale()(design));
 }
 
-void placeAt(QWidget* w, int left, int top) { w->move(scaled(left), scaled(top)); }
+void placeAt(QWidget* w, int left, int top)
+{
+    w->setProperty(kDesignPlace, QPoint(left, top));
+    w->move(scaled(left), scaled(top));
+}
+
+void setDesignFont(QWidget* w, int pixels, bool bold)
+{
+    w->setProperty(kDesignFont, QPoint(pixels, bold ? 1 : 0));
+    w->setFont(makeFont(pixels, bold));
+}
+
+void rescaleWidgets(QWidget* root)
+{
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    // Fonts first: a label sizes itself to its text in its font.
+    for (QWidget* w : widgets) {
+        const QVariant font = w->property(kDesignFont);
+        if (font.isValid())
+            w->setFont(makeFont(font.toPoint().x(), font.toPoint().y() != 0));
+    }
+    for (QWidget* w : widgets) {
+        const QVariant geometry = w->property(kDesignGeometry);
+        if (geometry.isValid())
+            w->setGeometry(scale()(geometry.toRect()));
+        const QVariant place = w->property(kDesignPlace);
+        if (place.isValid())
+            w->move(scale()(place.toPoint()));
+        w->update();
+    }
+}
 
 QRect designGeometry(const QWidget* w)
 {

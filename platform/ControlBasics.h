@@ -23,6 +23,9 @@ QColor clWindowText();
 QFont makeFont(int pixels, bool bold = false);
 // The same font at 96 dpi, for what is laid out at 96 dpi and then scaled.
 QFont makeDesignFont(int pixels, bool bold = false);
+// Gives a widget makeFont(pixels, bold), kept so that rescaleControls can
+// give it the font again at another scale.
+void setDesignFont(QWidget* w, int pixels, bool bold = false);
 
 // Puts a widget at left,top width×height (at 96 dpi) inside its parent, at
 // the controls' scale, and names it.
@@ -32,5 +35,10 @@ void placeAt(QWidget* w, int left, int top);
 // The place given to place(), at 96 dpi; the widget's own geometry for one
 // that place() has not placed.
 QRect designGeometry(const QWidget* w);
+
+// Gives `root` and every widget in it the places, sizes and fonts that
+// place(), placeAt() and setDesignFont() gave them, at the present scale:
+// a window moved to a screen of another density is built again at its scale.
+void rescaleWidgets(QWidget* root);
 
 } // namespace plat

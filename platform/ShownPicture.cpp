@@ -11,6 +11,8 @@ void ShownPicture::set(QImage picture)
     if (scale().isOne()) {
         picture_.set(std::move(picture));
         resource_.clear();
+        scaled_ = QImage();
+        stale_ = true;
         return;
     }
     // The old picture goes only once the new one is ready at the scale.
@@ -23,6 +25,7 @@ void ShownPicture::set(QImage picture)
     resource_.clear();
     scaled_ = std::move(shown);
     scaledAt_ = scale();
+    stale_ = false;
 }
 
 void ShownPicture::setResource(const QString& name)
@@ -30,13 +33,16 @@ void ShownPicture::setResource(const QString& name)
     picture_.setResource(name);
     resource_ = name;
     scaled_ = QImage();
+    stale_ = true;
 }
 
 const QImage& ShownPicture::drawn() const
 {
     if (scale().isOne())
         return picture_.drawn();
-    if (!(scaledAt_ == scale()) || (scaled_.isNull() && !resource_.isEmpty())) {
+    // Drawn again when the picture or the scale has changed (a window moved
+    // to a screen of another density).
+    if (stale_ || !(scaledAt_ == scale())) {
         try {
             // A built-in picture is drawn anew at the scale, sharp.
             scaled_ = resource_.isEmpty()
@@ -46,6 +52,7 @@ const QImage& ShownPicture::drawn() const
             scaled_ = QImage(); // a picture that memory cannot hold is drawn as none
         }
         scaledAt_ = scale();
+        stale_ = false;
     }
     return scaled_;
 }

@@ -26,6 +26,7 @@ private:
     QString resource_; // the built-in picture shown, if any
     mutable QImage scaled_;
     mutable Scale scaledAt_;
+    mutable bool stale_ = true; // scaled_ is not of the present picture
 };
 
 } // namespace plat

@@ -12,6 +12,9 @@ public:
     explicit TEdit(QWidget* parent);
     void setTextColour(QColor colour);
     QColor textColour() const;
+
+protected:
+    void changeEvent(QEvent* event) override; // the text's margin at the scale
 };
 
 } // namespace plat

@@ -10,7 +10,15 @@ TForm::TForm(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
     pal.setColor(QPalette::Window, clBtnFace());
     setPalette(pal);
     setAutoFillBackground(true);
-    setFont(makeFont(11));
+    setDesignFont(this, 11);
+}
+
+void TForm::rescale()
+{
+    rescaleWidgets(this);
+    for (TForm* form : findChildren<TForm*>())
+        form->rescaled();
+    rescaled();
 }
 
 } // namespace plat

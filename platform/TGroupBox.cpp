@@ -7,10 +7,10 @@
 
 namespace plat {
 
-TGroupBox::TGroupBox(QWidget* parent, const QString& caption, const QFont& font, QColor colour)
+TGroupBox::TGroupBox(QWidget* parent, const QString& caption, int pixels, bool bold, QColor colour)
     : QWidget(parent), caption_(caption)
 {
-    setFont(font);
+    setDesignFont(this, pixels, bold);
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, colour);
     pal.setColor(QPalette::ButtonText, colour);

@@ -11,7 +11,8 @@ namespace plat {
 class TGroupBox : public QWidget {
     Q_OBJECT
 public:
-    TGroupBox(QWidget* parent, const QString& caption, const QFont& font, QColor colour);
+    // The caption in the reference face, `pixels` high at 96 dpi.
+    TGroupBox(QWidget* parent, const QString& caption, int pixels, bool bold, QColor colour);
     QString caption() const { return caption_; }
 
 protected:

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -28,11 +29,18 @@ QSize measured(const QFont& font, const QString& text)
 
 } // namespace
 
-TLabel::TLabel(QWidget* parent, const QString& text, const QFont& font, QColor colour, bool transparent)
+TLabel::TLabel(QWidget* parent, const QString& text, int pixels, bool bold, QColor colour, bool transparent)
     : QWidget(parent), text_(text), colour_(colour), transparent_(transparent)
 {
-    setFont(font);
-    resize(measured(font, text));
+    setDesignFont(this, pixels, bold);
+    resize(measured(font(), text));
+}
+
+void TLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        resize(measured(font(), text_));
+    QWidget::changeEvent(event);
 }
 
 bool TLabel::isOverbar() const

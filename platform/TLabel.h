@@ -21,7 +21,8 @@ namespace plat {
 class TLabel : public QWidget {
     Q_OBJECT
 public:
-    TLabel(QWidget* parent, const QString& text, const QFont& font, QColor colour, bool transparent = false);
+    // In the reference face, `pixels` high at 96 dpi (see makeFont).
+    TLabel(QWidget* parent, const QString& text, int pixels, bool bold, QColor colour, bool transparent = false);
     QString text() const { return text_; }
     QColor colour() const { return colour_; }
     bool isTransparent() const { return transparent_; }
@@ -29,6 +30,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* event) override; // sized to its text in its font
 
 private:
     QRect overbarLine() const; // in the label's coordinates

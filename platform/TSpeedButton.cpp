@@ -14,7 +14,7 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
-    setFont(makeFont(19));
+    setDesignFont(this, 19);
 }
 
 void TSpeedButton::setGlyph(QImage glyph)

@@ -195,6 +195,71 @@ private slots:
                          qPrintable(nameOf(w)));
     }
 
+    // A screen that changes its density (or a window moved to a screen of
+    // another), a page and its switches as the learner left them: the window
+    // is built again at the new scale, to the pixel as if it had been built
+    // there (the grabs of tst_look).
+    void followsItsScreen_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("96 to 144") << 96 << 144;
+        QTest::newRow("144 to 96") << 144 << 96;
+        QTest::newRow("120 to 192") << 120 << 192;
+        QTest::newRow("192 to 120") << 192 << 120;
+    }
+    void followsItsScreen()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        const QSize screen(3840, 2160);
+        QVERIFY(fixture::useScreen({screen, from}));
+        fixture::WorkingDir dir;
+        fixture::MainWindow main;
+        QVERIFY(main.active);
+        main.window.ET->click(); // as tst_look does, the focus staying on "OUI"
+        QTest::mouseClick(Fonc_ET->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(Fonc_ET->SpeedButton2, Qt::LeftButton);
+        QVERIFY(fixture::useScreen({screen, to}));
+        QCOMPARE(plat::scale().num, plat::textHeightAt(to));
+        const QString name = QStringLiteral("%1/tests/look%2/ET-s1s2.png")
+                                 .arg(qEnvironmentVariable("VERLANOR_SOURCE_DIR"),
+                                      to == 96 ? QString() : QStringLiteral("-%1").arg(to));
+        const QImage expected = QImage(name).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!expected.isNull(), qPrintable(name));
+        const QImage shot = grabbed(&main.window);
+        QCOMPARE(shot.size(), expected.size());
+        int differing = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                differing += shot.pixel(x, y) != expected.pixel(x, y);
+        if (differing)
+            shot.save(QDir::temp().filePath(QStringLiteral("verlanor-follows-%1-%2.png").arg(from).arg(to)));
+        QCOMPARE(differing, 0);
+        QCOMPARE(main.window.pos(), QPoint(217, 124));
+    }
+
+    // Moved to a second screen of another density, the window takes its
+    // scale, and stays whole on it.
+    void movedToAnotherScreen()
+    {
+        QVERIFY(fixture::useScreens({{QSize(1920, 1080), 96, QPoint(0, 0)}, {QSize(2560, 1440), 144, QPoint(1920, 0)}}));
+        fixture::WorkingDir dir;
+        fixture::MainWindow main;
+        QVERIFY(main.active);
+        main.window.ET->click();
+        QCOMPARE(plat::scale().num, 13);
+        main.window.move(2200, 300);
+        QTRY_COMPARE(main.window.windowHandle()->screen(), QGuiApplication::screens().at(1));
+        QTRY_COMPARE(plat::scale().num, 19);
+        QCOMPARE(main.window.size(), QSize(1333, 932));
+        QVERIFY(QRect(1920, 0, 2560, 1440).contains(main.window.frameGeometry()));
+        // Back on the first screen, at its scale again.
+        main.window.move(100, 100);
+        QTRY_COMPARE(plat::scale().num, 13);
+        QCOMPARE(main.window.size(), QSize(912, 638));
+    }
+
     // At each density every wire strip 1 px thick at 96 dpi is round(ratio)
     // px thick, and every frame has its light and its dark lines, each of
     // that thickness: the wire strips and the content panel, the group boxes,

@@ -9,6 +9,8 @@
 
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QList>
+#include <QPoint>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QScreen>
@@ -22,13 +24,15 @@ namespace fixture {
 struct ScreenSetup {
     QSize size{1920, 1080};
     int dpi = 96;
+    QPoint at{0, 0}; // where it stands on the desktop, beside the others
 };
 
-// Gives the offscreen platform's one screen `size` at `dpi`; false on any
-// other platform, or when the platform does not take it.
-inline bool useScreen(const ScreenSetup& setup)
+// Gives the offscreen platform the screens `setups`, the first one in the
+// place of the screen it has (the primary one); false on any other
+// platform, or when the platform does not take them.
+inline bool useScreens(const QList<ScreenSetup>& setups)
 {
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    if (QGuiApplication::platformName() != QLatin1String("offscreen") || setups.isEmpty())
         return false;
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     using SetConfiguration = void (*)(const QJsonObject&, QOffscreenPlatformNativeInterface*);
@@ -39,21 +43,37 @@ inline bool useScreen(const ScreenSetup& setup)
         return false;
     auto* offscreen = reinterpret_cast<QOffscreenPlatformNativeInterface*>(native);
     QJsonObject configuration = get(offscreen);
-    QJsonArray screens = configuration[QLatin1String("screens")].toArray();
-    if (screens.isEmpty())
+    const QJsonArray present = configuration[QLatin1String("screens")].toArray();
+    if (present.isEmpty())
         return false;
-    QJsonObject screen = screens.first().toObject();
-    screen[QLatin1String("width")] = setup.size.width();
-    screen[QLatin1String("height")] = setup.size.height();
-    screen[QLatin1String("logicalDpi")] = setup.dpi;
-    screens[0] = screen;
+    QJsonArray screens;
+    for (qsizetype i = 0; i < setups.size(); ++i) {
+        QJsonObject screen = i == 0 ? present.first().toObject() : QJsonObject();
+        if (i > 0)
+            screen[QLatin1String("name")] = QStringLiteral("screen %1").arg(i);
+        screen[QLatin1String("x")] = setups[i].at.x();
+        screen[QLatin1String("y")] = setups[i].at.y();
+        screen[QLatin1String("width")] = setups[i].size.width();
+        screen[QLatin1String("height")] = setups[i].size.height();
+        screen[QLatin1String("logicalDpi")] = setups[i].dpi;
+        screens.append(screen);
+    }
     configuration[QLatin1String("screens")] = screens;
     set(configuration, offscreen);
     // The platform tells Qt of the change through its event queue.
     QCoreApplication::processEvents();
-    const QScreen* now = QGuiApplication::primaryScreen();
-    return now && now->geometry().size() == setup.size && qRound(now->logicalDotsPerInchY()) == setup.dpi;
+    const QList<QScreen*> now = QGuiApplication::screens();
+    if (now.size() != setups.size())
+        return false;
+    for (qsizetype i = 0; i < setups.size(); ++i)
+        if (now[i]->geometry() != QRect(setups[i].at, setups[i].size)
+            || qRound(now[i]->logicalDotsPerInchY()) != setups[i].dpi)
+            return false;
+    return true;
 }
+
+// Gives the offscreen platform's one screen `size` at `dpi`.
+inline bool useScreen(const ScreenSetup& setup) { return useScreens({setup}); }
 
 // The screen VERLANOR_TEST_SCREEN names, or the default one.
 inline ScreenSetup namedScreen()

@@ -11,8 +11,11 @@
 # key of it. So in turn: the installer for all users, then for the current
 # user alone (nothing for all users then), an install into a folder of its
 # own followed by plain one and by one moved elsewhere (one copy each time,
-# where the entry says), the MSI, and the archive, unzipped elsewhere.
-# Needs wine64, fonts-wine, Xvfb, xdotool, x11-utils and imagemagick.
+# where the entry says), the MSI, and the archive, unzipped elsewhere; and
+# the archive again at 120, 144 and 192 dpi (Wine's LogPixels), against the
+# Linux build at the same Xft.dpi.
+# Needs wine64, fonts-wine, Xvfb, xrdb (x11-xserver-utils), xdotool,
+# x11-utils, imagemagick and python3.
 set -uo pipefail
 setup=${1:?usage}
 msi=${2:?usage}
@@ -40,7 +43,9 @@ fail() {
     exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+# A screen the window fits at its place even at 200 %; -noreset keeps the X
+# resources (Xft.dpi) once xrdb, then the only client, leaves.
+Xvfb -displayfd 3 -screen 0 2560x1440x24 -nolisten tcp -noreset 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 [ -s "$tmp/display" ] || fail "Xvfb did not start"
@@ -68,11 +73,16 @@ wait_for_window() {
 }
 
 # Works the ET page as a learner would and keeps the window after each step
-# as $tmp/$1-<state>.png.
+# as $tmp/$1-<state>.png. The places are the 96-dpi ones, as much larger as
+# the window is.
 work_et_page() {
-    local side=$1 x y
-    read -r x y < <(xwininfo -id "$win" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x, y }')
-    click() { xdotool mousemove $((x + $1)) $((y + $2)) click 1; sleep 1.5; }
+    local side=$1 x y w
+    read -r x y w < <(xwininfo -id "$win" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+                                                /Width:/ { w = $2 } END { print x, y, w }')
+    click() {
+        xdotool mousemove $((x + ($1 * w + 456) / 912)) $((y + ($2 * w + 456) / 912)) click 1
+        sleep 1.5
+    }
     shoot() { import -window "$win" "$tmp/$side-$1.png" 2>/dev/null || fail "no screenshot of $1"; }
     # Wine activates the window it maps; with no window manager X does not.
     xdotool windowfocus --sync "$win" 2>/dev/null
@@ -85,10 +95,11 @@ work_et_page() {
     click 844 28                    # "Quitter"
 }
 
+# same_as_linux <side> [<Linux side>]
 same_as_linux() {
-    local state n
+    local state n linux=${2:-linux}
     for state in start ET-rest ET-s1 ET-s1s2 ET-s2; do
-        n=$(compare -metric AE "$tmp/linux-$state.png" "$tmp/$1-$state.png" "$tmp/$1-$state-diff.png" 2>&1) \
+        n=$(compare -metric AE "$tmp/$linux-$state.png" "$tmp/$1-$state.png" "$tmp/$1-$state-diff.png" 2>&1) \
             || fail "$1: the window $state differs from the Linux build's in $n pixels"
     done
     note "$1: the window equals the Linux build's in all five states"
@@ -302,4 +313,30 @@ wait_for_window
 work_et_page archive
 quit_status archive
 same_as_linux archive
+
+# --- the archive at other densities, beside the Linux build at the same one
+for dpi in 120 144 192; do
+    echo "Xft.dpi: $dpi" | xrdb -merge || fail "xrdb could not set Xft.dpi"
+    (cd "$tmp/linux" && exec "$linux_exe") >"$tmp/app.log" 2>&1 &
+    app_pid=$!
+    wait_for_window
+    work_et_page "linux-$dpi"
+    quit_status "Linux at $dpi dpi"
+    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 \
+        || fail "cannot set LogPixels"
+    # Wine reads the density when its server starts.
+    "$wineserver" -k 2>/dev/null
+    "$wineserver" -w
+    (cd "$dir" && exec "$wine" verlanor.exe) >"$tmp/app.log" 2>&1 &
+    app_pid=$!
+    wait_for_window
+    work_et_page "archive-$dpi"
+    quit_status "archive at $dpi dpi"
+    size=$(identify -format %wx%h "$tmp/archive-$dpi-ET-rest.png")
+    # The clicks found the switch where it is drawn at that density.
+    compare -metric AE "$tmp/linux-$dpi-ET-rest.png" "$tmp/linux-$dpi-ET-s1.png" null: 2>/dev/null \
+        && fail "at $dpi dpi the click on S1 changed nothing"
+    same_as_linux "archive-$dpi" "linux-$dpi"
+    note "archive at $dpi dpi: the window, $size with a page, equals the Linux build's"
+done
 note "all passed"

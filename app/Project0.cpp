@@ -3,6 +3,7 @@
 
 #include "app/Unit0.h"
 #include "platform/Application.h"
+#include "platform/Session.h"
 
 #include <memory>
 
@@ -12,7 +13,7 @@ int main(int argc, char** argv)
     return application.run([] {
         auto window = std::make_unique<TMain>();
         Main = window.get();
-        window->show();
+        plat::session::showMainWindow(*window);
         return window;
     });
 }

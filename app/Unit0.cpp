@@ -5,7 +5,6 @@
 #include "app/Icon.h"
 
 #include <QEvent>
-#include <QMoveEvent>
 #include <QScopedValueRollback>
 #include <QGuiApplication>
 #include <QIcon>
@@ -167,13 +166,16 @@ void TMain::followScreen(QScreen* screen)
     screenWatch_.push_back(connect(screen, &QScreen::availableGeometryChanged, this, [this] { refit(); }));
 }
 
-void TMain::moveEvent(QMoveEvent* event)
+bool TMain::event(QEvent* event)
 {
-    plat::TForm::moveEvent(event);
+    const bool handled = plat::TForm::event(event);
     // Where the frame is known only once the window is shown (a window
-    // manager's title bar), the window is fitted again with it.
-    if (windowHandle() && windowHandle()->frameMargins() != frameSeen_)
+    // manager's title bar, known when it has framed and activated the
+    // window), the window is fitted again with it.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) && windowHandle()
+        && windowHandle()->frameMargins() != frameSeen_)
         refit();
+    return handled;
 }
 
 void TMain::refit()
@@ -184,15 +186,19 @@ void TMain::refit()
     const QScopedValueRollback<bool> busy(refitting_, true);
     QScreen* screen = window->screen();
     frameSeen_ = window->frameMargins();
-    const plat::WindowFit placed = plat::fitWindow(screen->availableGeometry(), kLargestClient, frameSeen_, pos(),
+    // Where the frame stands, told from the client area, which the platform
+    // always knows: a frame learnt late is not yet in the window's position.
+    const QPoint frameCorner(frameSeen_.left(), frameSeen_.top());
+    const QPoint outer = geometry().topLeft() - frameCorner;
+    const plat::WindowFit placed = plat::fitWindow(screen->availableGeometry(), kLargestClient, frameSeen_, outer,
                                                    plat::scaleForDensity(plat::densityOf(screen)));
     if (!(placed.scale == plat::scale())) {
         plat::TApplication::useScale(placed.scale);
         rescale();
         fit();
     }
-    if (placed.place != pos())
-        move(placed.place);
+    if (placed.place != outer)
+        setGeometry(QRect(placed.place + frameCorner, size()));
 }
 
 void TMain::FormCreate(QObject*)

@@ -2,10 +2,10 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Controls.h"
+#include "platform/Session.h"
 #include "platform/Style.h"
 #include "platform/Typeface.h"
 
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -41,6 +41,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(preparingTypef
     setDesktopFileName(QStringLiteral(VERLANOR_DESKTOP_ID));
     setUpLook();
     installAccessibility();
+    session::setUp();
 }
 
 void TApplication::setUpLook()
@@ -93,7 +94,7 @@ int TApplication::run(const std::function<std::unique_ptr<QWidget>()>& build)
 
 QString applicationTitle()
 {
-    QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QString name = session::programFileName();
     name = name.left(name.indexOf(QLatin1Char('.')));
     return name.left(1) + name.mid(1).toLower();
 }

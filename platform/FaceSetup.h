@@ -1,7 +1,8 @@
 #pragma once
 // What installing the shipped face (see Typeface.h) asks of the platform's
-// font system: fontconfig on Linux, Qt's FreeType engine over the Windows
-// font list on Windows. One implementation per platform.
+// font system: fontconfig on Linux; on Windows and in a browser, Qt's own
+// font list and FreeType engine (FaceSetup_qtfreetype.cpp), with what Windows
+// or the browser needs before QApplication exists in a file of its own.
 
 #include <QString>
 

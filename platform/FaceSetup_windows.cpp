@@ -1,8 +1,6 @@
 #include "platform/FaceSetup.h"
 
 #include <QByteArray>
-#include <QFontDatabase>
-#include <QResource>
 #include <QtGlobal>
 
 namespace plat::face {
@@ -22,20 +20,6 @@ void prepare()
         qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
     else if (chosen.startsWith("windows") && !chosen.contains("fontengine="))
         qputenv("QT_QPA_PLATFORM", chosen + ":fontengine=freetype");
-}
-
-// Nothing to overrule: the font engine renders the face as the font asks.
-bool takeOver() { return true; }
-
-int addShippedFile(const QString& file)
-{
-    // Registered from the program's read-only data, which the resource
-    // leaves uncompressed, rather than from a heap copy of it.
-    const QResource resource(file);
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        return QFontDatabase::addApplicationFont(file);
-    return QFontDatabase::addApplicationFontFromData(
-        QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), int(resource.size())));
 }
 
 } // namespace plat::face

@@ -55,8 +55,9 @@ Scale scaleForDensity(double dpi);
 // reads from the platform unchanged.
 double densityOf(const QScreen* screen);
 
-// The scale the controls are built at: set once by the main window from the
-// screen it opens on, before it builds anything; 1 until then.
+// The scale the controls are built at: set by the main window from the
+// screen it opens on, before it builds anything, and again when it moves to
+// a screen of another density (see TForm::rescale); 1 until then.
 Scale scale();
 void setScale(Scale s);
 inline int scaled(int v) { return scale()(v); }

@@ -37,9 +37,14 @@ if ((list)); then
     exit 0
 fi
 
+# A package counts as there when it is installed, or when an installed
+# package provides it (a nodejs from elsewhere that brings its own npm).
+provided=$(dpkg-query -W -f='${Status}|${Provides}\n' 2>/dev/null | sed -n 's/^install ok installed|//p' \
+    | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort -u)
 missing=()
 for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' \
+        || grep -qx -- "$p" <<<"$provided" || missing+=("$p")
 done
 ((${#missing[@]})) || exit 0
 

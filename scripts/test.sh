@@ -6,7 +6,9 @@
 #   tests       the whole suite on an ordinary build;
 #   windows     the Windows build, cross-built, its widget tests under Wine;
 #   windows-e2e its installer and archive under Wine, against the Linux
-#               program's pixels.
+#               program's pixels;
+#   web         the browser build, worked in Chromium and Firefox ESR against
+#               the Linux build's grabs and the Linux program's boxes.
 # Every stage runs, whether or not one before it failed. The output ends with
 # one line over all stages, "N passed, N failed" (", N skipped" where some
 # were), counting each test CTest ran and each other stage as one, and then
@@ -114,11 +116,24 @@ windows_e2e() {
     "$repo/scripts/test-windows.sh" e2e "$repo/build/verlanor"
 }
 
+web() {
+    "$repo/scripts/package-web.sh" "$jobs" >"$repo/build-web.log" 2>&1 || { cat "$repo/build-web.log"; return 1; }
+    # The Linux program, whose boxes the browser's must equal: the tests
+    # stage's.
+    [ -x "$repo/build/verlanor" ] || build "$repo/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERLANOR_BENCH=ON
+    local dir=$repo/build-web/tests
+    mkdir -p "$dir"
+    cmake -S "$repo/tests/web" -B "$dir" -DVERLANOR_WEB_DIR="$repo/build-web/verlanor" \
+        -DVERLANOR_LINUX_PROGRAM="$repo/build/verlanor" >"$dir.log" 2>&1 || { cat "$dir.log"; return 1; }
+    run_ctest "$dir"
+}
+
 stage sanitizers sanitizers
 stage fuzzers fuzzers
 stage tests tests
 stage windows windows
 stage windows-e2e windows_e2e
+stage web web
 
 echo "== all stages"
 summary "$passed" "$failed" "$skipped"

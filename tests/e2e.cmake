@@ -10,6 +10,12 @@ add_test(NAME e2e_scales
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/run_scales.sh $<TARGET_FILE:verlanor> ${PROJECT_SOURCE_DIR}
         1920x1080@144 1920x1080@192 2560x1440@120)
 set_tests_properties(e2e_scales PROPERTIES TIMEOUT 120)
+# The same under a window manager, whose title bar the window learns only
+# once it is shown: the frame too lies on the screen.
+add_test(NAME e2e_scales@openbox
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/run_scales.sh --window-manager openbox
+        $<TARGET_FILE:verlanor> ${PROJECT_SOURCE_DIR} 1920x1080@144 1920x1080@192)
+set_tests_properties(e2e_scales@openbox PROPERTIES TIMEOUT 120)
 # Reads the built program over a private AT-SPI accessibility bus, as a
 # screen reader does, while working it with the mouse in a private Xvfb; and
 # again at 150 %, where every click goes where the bus says the control is.

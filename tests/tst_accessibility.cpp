@@ -171,33 +171,34 @@ private slots:
     // a text or a picture, named; no wire, bar or ring.
     void page_data()
     {
+        fixture::KindRows rows("what its page, title, symbol box and circuit read");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("symbolBox");
         QTest::addColumn<QStringList>("symbolTexts"); // in the box's own order
         QTest::addColumn<QString>("circuit");         // the page's description
         QTest::addColumn<QString>("sign");            // the symbol's description
-        QTest::newRow("OUI") << "OUI" << "Fonction OUI ou fonction YES" << "Symbole graphique"
+        rows.add("OUI") << "Fonction OUI ou fonction YES" << "Symbole graphique"
                              << QStringList{"OUI", "S1", "L", "L égale S1"}
             << "Interrupteur S1 à contact à fermeture, en série avec la lampe" << "signe 1";
-        QTest::newRow("NON") << "NON" << "Fonction NON ou fonction NOT" << "Symbole graphique"
+        rows.add("NON") << "Fonction NON ou fonction NOT" << "Symbole graphique"
                              << QStringList{"NON", "S1", "L", "L égale non S1"}
             << "Interrupteur S1 à contact à ouverture, en série avec la lampe" << "signe 1, négation en sortie";
-        QTest::newRow("ET") << "ET" << "Fonction ET ou fonction AND" << "Symbole graphique"
+        rows.add("ET") << "Fonction ET ou fonction AND" << "Symbole graphique"
                             << QStringList{"ET", "S1", "L", "L égale S1 et S2", "S2"}
             << "Interrupteurs S1 et S2 à contact à fermeture, en série" << "signe &";
-        QTest::newRow("OU") << "OU" << "Fonction OU ou fonction OR" << "Symbole graphique"
+        rows.add("OU") << "Fonction OU ou fonction OR" << "Symbole graphique"
                             << QStringList{"OU", "S1", "L", "L égale S1 ou S2", "S2"}
             << "Interrupteurs S1 et S2 à contact à fermeture, en parallèle" << "signe ≥1";
-        QTest::newRow("NAND") << "NAND" << "Fonction NON-ET  ou fonction NAND" << "Symbole graphique"
+        rows.add("NAND") << "Fonction NON-ET  ou fonction NAND" << "Symbole graphique"
                               << QStringList{"NON-ET", "S1", "L", "L égale non (S1 et S2)", "S2",
                                              "L égale non S1 ou non S2"}
             << "Interrupteurs S1 et S2 à contact à ouverture, en parallèle" << "signe &, négation en sortie";
-        QTest::newRow("NOR") << "NOR" << "Fonction NON-OU ou fonction NOR" << "Symbole graphique"
+        rows.add("NOR") << "Fonction NON-OU ou fonction NOR" << "Symbole graphique"
                              << QStringList{"NON-OU", "S1", "L", "L égale non (S1 ou S2)", "S2",
                                             "L égale non S1 et non S2"}
             << "Interrupteurs S1 et S2 à contact à ouverture, en série" << "signe ≥1, négation en sortie";
-        QTest::newRow("OUX") << "OUX" << "Fonction OUX ou fonction XOR" << "Symbole et équation"
+        rows.add("OUX") << "Fonction OUX ou fonction XOR" << "Symbole et équation"
                              << QStringList{"OUX", "S1", "L", "L égale S1 ou exclusif S2", "S2",
                                             "L égale S1 et non S2, ou non S1 et S2"}
             << "Interrupteurs S1 et S2 à double contact, en deux branches en parallèle : contact à fermeture de S1 "
@@ -273,7 +274,9 @@ private slots:
             const char* kind;
             const char* lamp; // lit for S1,S2 = 00, 01, 10, 11
         } kinds[] = {{"ET", "0001"}, {"OU", "0111"}, {"NAND", "1110"}, {"NOR", "1000"}, {"OUX", "0110"}};
+        fixture::KindRows rows("its lamp for each state of the switches");
         for (const auto& k : kinds) {
+            rows.cover(k.kind);
             // Every state reached both ways, and back to rest.
             for (const char* clicks : {"", "1", "2", "12", "21", "121", "1212"}) {
                 int s1 = 0, s2 = 0;
@@ -285,6 +288,7 @@ private slots:
         }
         for (const char* kind : {"OUI", "NON"})
             for (const char* clicks : {"", "1", "11"}) {
+                rows.cover(kind);
                 const bool s1 = std::strlen(clicks) % 2;
                 QTest::addRow("%s-%s", kind, *clicks ? clicks : "rest")
                     << kind << clicks << QString(s1 ? "a" : "r") << ((QByteArray(kind) == "OUI") == s1);

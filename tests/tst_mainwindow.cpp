@@ -86,18 +86,19 @@ private slots:
 
     void selectorBar_data()
     {
+        fixture::KindRows rows("its selector button's caption, place and colour");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("blue");
-        QTest::newRow("OUI") << "OUI" << "OUI" << 16 << 73 << true;
-        QTest::newRow("NON") << "NON" << "NON" << 96 << 73 << true;
-        QTest::newRow("ET") << "ET" << "ET" << 176 << 73 << true;
-        QTest::newRow("OU") << "OU" << "OU" << 256 << 73 << true;
-        QTest::newRow("NAND") << "NAND" << "NON-ET" << 336 << 89 << false;
-        QTest::newRow("NOR") << "NOR" << "NON-OU" << 432 << 89 << false;
-        QTest::newRow("OUX") << "OUX" << "OUX" << 528 << 73 << true;
+        rows.add("OUI") << "OUI" << 16 << 73 << true;
+        rows.add("NON") << "NON" << 96 << 73 << true;
+        rows.add("ET") << "ET" << 176 << 73 << true;
+        rows.add("OU") << "OU" << 256 << 73 << true;
+        rows.add("NAND") << "NON-ET" << 336 << 89 << false;
+        rows.add("NOR") << "NON-OU" << 432 << 89 << false;
+        rows.add("OUX") << "OUX" << 528 << 73 << true;
         QTest::newRow("Quitter") << "Quitter" << "Quitter" << 808 << 73 << false;
     }
     void selectorBar()

@@ -345,7 +345,10 @@ private:
             for (const QString& read : reads_)
                 allSound = allSound && damage_[read] == Damage::Sound;
             const QString first = QString::fromLatin1(acted->table().pictures[0].atRest);
-            const bool reset = reads_.size() >= 2 && reads_.first() == first
+            // A switch's click is never a reset, though its reads may look
+            // like one (a release that reads the reset's lamp last).
+            const bool reset = !action_.startsWith(QLatin1String("click SpeedButton")) && reads_.size() >= 2
+                               && reads_.first() == first
                                && reads_.last() == QLatin1String(acted->table().resetLamp)
                                && reads_.size() == acted->inputs() + 1 && *acted->table().states.s1 == 1
                                && acted->Edits.front()->text().isEmpty();
@@ -370,11 +373,11 @@ private:
             const QString name = QString::fromLatin1(state == 1 ? names.atRest : names.actuated);
             plat::TSpeedButton* b = i == 0 ? page.SpeedButton1 : page.SpeedButton2;
             if (b->glyph() != picture_[name])
-                return b->objectName() + " does not show " + name;
+                return QString::fromLatin1(page.table().kind) + " " + b->objectName() + " does not show " + name;
         }
         const QString lamp = lit(page) ? "Lampe1.bmp" : "Lampe0.bmp";
         if (page.Image1->picture() != picture_[lamp])
-            return "the lamp does not show " + lamp;
+            return QString::fromLatin1(page.table().kind) + " lamp does not show " + lamp;
         return {};
     }
 

@@ -4,14 +4,21 @@
 # give Xft.dpi that density, shows the ET page, and checks that the whole
 # window lies on the screen and that a vertical and a horizontal wire of the
 # circuit, 1 px at 96 dpi, are as thick as the window's scale rounds to.
-#   run_scales.sh <path-to-verlanor> <source-dir> <W>x<H>@<dpi>...
+#   run_scales.sh [--window-manager <command>] <path-to-verlanor> <source-dir> <W>x<H>@<dpi>...
 # Prints, for each screen, the window's place and size and the two wires'
-# thickness. Needs Xvfb (xvfb), xrdb (x11-xserver-utils), xdotool (xdotool),
-# xwininfo (x11-utils) and import and convert (imagemagick). On a failure the
+# thickness. With a window manager (such as openbox, which tells its frame in
+# _NET_FRAME_EXTENTS), the window's frame must lie on the screen too. Needs
+# Xvfb (xvfb), xrdb (x11-xserver-utils), xdotool (xdotool), xwininfo and
+# xprop (x11-utils) and import and convert (imagemagick). On a failure the
 # screenshots and the program's output are kept.
 set -uo pipefail
 
-usage='usage: run_scales.sh <path-to-verlanor> <source-dir> <W>x<H>@<dpi>...'
+usage='usage: run_scales.sh [--window-manager <command>] <path-to-verlanor> <source-dir> <W>x<H>@<dpi>...'
+wm=''
+if [ "${1:-}" = --window-manager ]; then
+    wm=${2:?$usage}
+    shift 2
+fi
 exe=${1:?$usage}
 src=${2:?$usage}
 shift 2
@@ -19,14 +26,15 @@ shift 2
 title='Verlanor - Un programme de Tavro V1.1'
 
 passed=0 failed=0
-tmp='' xvfb_pid='' app_pid=''
+tmp='' xvfb_pid='' app_pid='' wm_pid=''
 
 note() { echo "e2e_scales: $*"; }
 
 stop() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    app_pid='' xvfb_pid=''
+    app_pid='' wm_pid='' xvfb_pid=''
 }
 cleanup() {
     stop
@@ -40,7 +48,8 @@ trap 'exit 2' INT TERM HUP
 
 bad() { failed=$((failed + 1)); note "$screen FAILED: $*"; }
 
-for tool in Xvfb:xvfb xrdb:x11-xserver-utils xdotool:xdotool xwininfo:x11-utils import:imagemagick convert:imagemagick; do
+for tool in Xvfb:xvfb xrdb:x11-xserver-utils xdotool:xdotool xwininfo:x11-utils xprop:x11-utils \
+            import:imagemagick convert:imagemagick ${wm:+$wm:$wm}; do
     command -v "${tool%%:*}" >/dev/null || { note "${tool%%:*} is not installed (Debian package ${tool#*:})"; exit 1; }
 done
 [ -x "$exe" ] || { note "no program at $exe"; exit 1; }
@@ -79,6 +88,11 @@ for screen in "$@"; do
     export DISPLAY=":$(head -n1 "$tmp/display")"
     : >"$tmp/display"
     echo "Xft.dpi: $dpi" | xrdb -merge || { bad "xrdb could not set Xft.dpi"; stop; continue; }
+    if [ -n "$wm" ]; then
+        "$wm" >"$tmp/wm.log" 2>&1 &
+        wm_pid=$!
+        sleep 1
+    fi
     (cd "$tmp/run" && exec "$exe") >"$tmp/app-$screen.log" 2>&1 &
     app_pid=$!
     win=''
@@ -111,8 +125,12 @@ for screen in "$@"; do
     line=$(awk -v f="$f" 'BEGIN { printf "%d", f + 0.5 }')
     note "$screen: window $x,$y ${w}x$h (bar alone ${bar_w}x$bar_h), scale $f; vertical wire ${vertical%% *} px (${vertical#* }), horizontal wire ${horizontal%% *} px (${horizontal#* })"
     ok=1
-    if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + w)) -gt "$sw" ] || [ $((y + h)) -gt "$sh" ]; then
-        bad "the window $x,$y ${w}x$h is not within the screen ${sw}x$sh"; ok=0
+    # The frame around the client area, as the window manager tells it.
+    read -r fl fr ft fb < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ',')
+    fl=${fl:-0} fr=${fr:-0} ft=${ft:-0} fb=${fb:-0}
+    [ -n "$wm" ] && note "$screen: frame $fl,$fr,$ft,$fb (left, right, top, bottom)"
+    if [ $((x - fl)) -lt 0 ] || [ $((y - ft)) -lt 0 ] || [ $((x + w + fr)) -gt "$sw" ] || [ $((y + h + fb)) -gt "$sh" ]; then
+        bad "the window $x,$y ${w}x$h with its frame is not within the screen ${sw}x$sh"; ok=0
     fi
     for wire in "${vertical%% *}" "${horizontal%% *}"; do
         [ "$wire" = "$line" ] || { bad "a 1-px wire is $wire px, not $line"; ok=0; }

@@ -1,0 +1,80 @@
+// Starts Verlanor in this page: the ten picture files, fetched beside the
+// program, go into its working folder in the browser's file system, where
+// the program reads them as it reads them on the desktop; then the program
+// runs on the page's canvas. "Quitter" ends it, and the page leaves for the
+// closing page. Every path is relative, so that the folder works from any
+// place on a web server.
+'use strict';
+
+const kPictures = ['image1.bmp', 'image2.bmp', 'image3.bmp', 'image4.bmp', 'image5.bmp', 'image6.bmp',
+                   'image7.bmp', 'image8.bmp', 'Lampe0.bmp', 'Lampe1.bmp'];
+
+// Asked for at once, while the program itself downloads. A picture that the
+// server does not have is left out of the folder, so that the program says
+// it is missing, as on the desktop. "no-cache" asks the server again each
+// time, so that a picture the school changed shows at the next start.
+const picturesFetched = kPictures.map(name =>
+    fetch(name, {cache: 'no-cache'})
+        .then(response => (response.ok ? response.arrayBuffer() : null))
+        .catch(() => null));
+
+if ('serviceWorker' in navigator && window.isSecureContext)
+    navigator.serviceWorker.register('service-worker.js').catch(() => {});
+
+function say(text)
+{
+    const status = document.getElementById('etat');
+    status.textContent = text;
+    status.hidden = false;
+}
+
+function cannotLoad(error)
+{
+    if (error)
+        console.error(error);
+    say("Verlanor n'a pas pu être chargé. Vérifiez la connexion, puis rechargez la page.");
+}
+
+function browserCanRun()
+{
+    if (typeof WebAssembly !== 'object')
+        return false;
+    const probe = document.createElement('canvas');
+    return !!(probe.getContext('webgl2') || probe.getContext('webgl'));
+}
+
+function startVerlanor()
+{
+    if (!browserCanRun()) {
+        say('Verlanor ne peut pas fonctionner dans ce navigateur : il lui faut WebAssembly et WebGL.');
+        return;
+    }
+    const canvas = document.getElementById('ecran');
+    let ended = false;
+    createQtAppInstance({
+        qtContainerElements: [canvas],
+        qtFontDpi: 96,
+        preRun: [module => {
+            module.addRunDependency('pictures');
+            Promise.all(picturesFetched).then(files => {
+                files.forEach((bytes, i) => {
+                    if (bytes)
+                        module.FS.writeFile('/' + kPictures[i], new Uint8Array(bytes));
+                });
+                module.removeRunDependency('pictures');
+            });
+        }],
+        onRuntimeInitialized: () => { document.getElementById('etat').hidden = true; },
+        print: text => console.log(text),
+        printErr: text => console.warn(text),
+        // The program ended by itself: "Quitter".
+        onExit: () => {
+            ended = true;
+            location.replace('closed.html');
+        },
+        onAbort: () => {
+            if (!ended)
+                say("Verlanor s'est arrêté sur une erreur. Rechargez la page pour le relancer.");
+        },
+    }).catch(cannotLoad);
+}

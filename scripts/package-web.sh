@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Builds Verlanor for the browser (WebAssembly) with Debian's emscripten and
+# a Qt built from Debian's source (scripts/web/build-qt.sh, cached per
+# machine), and makes in build-web/:
+#   verlanor/                 the static folder any web server can serve:
+#                             index.html, the program, its ten pictures
+#   verlanor-1.1-web.zip      that folder, archived
+# Every path in the folder is relative, so that it works from a sub-folder.
+# Prints the folder's size and its compressed transfer (gzip -9 of each file).
+#
+# Usage: package-web.sh [jobs]
+set -euo pipefail
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+jobs=${1:-${VERLANOR_JOBS:-8}}
+out=$repo/build-web
+mkdir -p "$out"
+
+qt=$("$repo/scripts/web/build-qt.sh" "$jobs" | tail -n 1)
+version=$(sed -n 's/^project(Verlanor VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")
+# Qt's wasm CMake asks the emsdk stand-in beside the prefix for emscripten,
+# whose optimiser loads Debian's acorn.
+export EMSDK=$qt/emsdk
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+tree=$out/tree
+# CMake keeps the Qt a tree was first configured with: a tree made for
+# another Qt build starts afresh.
+if [ -f "$tree/CMakeCache.txt" ] && ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$tree/CMakeCache.txt"; then
+    rm -rf "$tree"
+fi
+cmake -S "$repo" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+    >"$tree.log" 2>&1 && cmake --build "$tree" -j "$jobs" --target verlanor >>"$tree.log" 2>&1 \
+    || { cat "$tree.log"; exit 1; }
+
+# The folder as it lies on the server.
+stage=$out/verlanor
+rm -rf "$stage"
+mkdir -p "$stage/licenses"
+cp "$tree/verlanor.js" "$tree/verlanor.wasm" "$stage/"
+web=$repo/packaging/web
+cp "$web/index.html" "$web/page.js" "$web/closed.html" "$web/manifest.webmanifest" "$stage/"
+for size in 48 64 128 256; do
+    cp "$repo/pictures/icons/verlanor_$size.png" "$stage/"
+done
+for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
+    cp "$repo/pictures/$name.bmp" "$stage/"
+done
+# The licences: the program's, Qt's (LGPL-3, which builds on the GPL-3) with
+# Debian's account of the parts Qt carries (FreeType, HarfBuzz, the faces of
+# its browser platform, ...), the face's (OFL), and emscripten's, whose C and
+# C++ libraries are in the module.
+cp "$repo/packaging/copyright" "$stage/licenses/Verlanor.txt"
+cp "$qt/licenses/"*.txt "$stage/licenses/"
+cp "$repo/fonts/LICENSE" "$stage/licenses/LiberationSans-OFL.txt"
+cp /usr/share/doc/emscripten/copyright "$stage/licenses/emscripten.txt"
+
+# The service worker keeps every file but itself, under a name that changes
+# with any of them, so that a new folder on the server replaces the old one
+# in the browsers.
+files=$(cd "$stage" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+key=$(cd "$stage" && echo "$files" | xargs sha256sum | sha256sum | cut -c1-16)
+list=$(echo "$files" | sed "s/.*/'&'/" | paste -sd, - | sed "s/^/'.\/', /")
+sed -e "s|@VERSION@|$version-$key|" -e "s|@FILES@|$list|" "$web/service-worker.js.in" >"$stage/service-worker.js"
+
+zip=$out/verlanor-$version-web.zip
+rm -f "$zip"
+(cd "$out" && zip -q -r -X "$zip" verlanor)
+raw=$(find "$stage" -type f -printf "%s\n" | awk "{ s += \$1 } END { print s }")
+gz=$(find "$stage" -type f -exec sh -c 'gzip -9 -c "$1" | wc -c' _ {} \; | awk '{ s += $1 } END { print s }')
+echo "build-web/verlanor: $raw bytes, $gz bytes with gzip -9 of each file"
+ls -l "$zip"

@@ -1,0 +1,303 @@
+// What the browser tests share: a web server on 127.0.0.1 for a copy of the
+// package's folder, one of Debian's browsers driven through puppeteer-core
+// (Chromium over the DevTools protocol, Firefox ESR over WebDriver BiDi), and
+// the program's window on the page: found, worked with the mouse and the
+// keyboard, and compared to the pixel with the Linux build's grabs.
+import {spawn} from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import {PNG} from 'pngjs';
+import puppeteer from 'puppeteer-core';
+
+export const kPictures = ['image1.bmp', 'image2.bmp', 'image3.bmp', 'image4.bmp', 'image5.bmp', 'image6.bmp',
+                          'image7.bmp', 'image8.bmp', 'Lampe0.bmp', 'Lampe1.bmp'];
+
+// The window's frame as the desktop has it: placed at 217,124, its client
+// area 912 wide, 56 high with no page shown and 638 with one.
+export const kWindowPlace = {x: 217, y: 124};
+export const kBarOnly = {width: 912, height: 56};
+export const kWithPage = {width: 912, height: 638};
+
+const kTypes = {
+    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.wasm': 'application/wasm',
+    '.bmp': 'image/bmp', '.png': 'image/png', '.webmanifest': 'application/manifest+json', '.txt': 'text/plain',
+};
+
+export function fail(message)
+{
+    throw new Error(message);
+}
+
+// A copy of the package's folder, in a folder of its own one level down, so
+// that the page is served from a sub-folder as a school's server would.
+export function copyPackage(packageDir)
+{
+    const root = fs.mkdtempSync(path.join(os.tmpdir(), 'verlanor-web-'));
+    fs.cpSync(packageDir, path.join(root, 'verlanor'), {recursive: true});
+    return {root, dir: path.join(root, 'verlanor'), remove: () => fs.rmSync(root, {recursive: true, force: true})};
+}
+
+// Serves `root` on 127.0.0.1 at a port the system chooses; `stop()` closes it
+// and every connection, as a server that went away.
+export async function serve(root)
+{
+    const sockets = new Set();
+    const server = http.createServer((request, response) => {
+        const name = path.normalize(decodeURIComponent(new URL(request.url, 'http://host').pathname));
+        let file = path.join(root, name);
+        if (!file.startsWith(root + path.sep)) {
+            response.writeHead(403).end();
+            return;
+        }
+        if (name.endsWith('/'))
+            file = path.join(file, 'index.html');
+        fs.readFile(file, (error, data) => {
+            if (error) {
+                response.writeHead(404, {'Content-Type': 'text/plain'}).end('not found');
+                return;
+            }
+            response.writeHead(200, {'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
+                                     'Cache-Control': 'no-cache'});
+            response.end(data);
+        });
+    });
+    server.on('connection', socket => {
+        sockets.add(socket);
+        socket.on('close', () => sockets.delete(socket));
+    });
+    await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+    return {
+        url: `http://127.0.0.1:${server.address().port}/verlanor/`,
+        stop: () => new Promise(resolve => {
+            server.close(resolve);
+            for (const socket of sockets)
+                socket.destroy();
+        }),
+    };
+}
+
+// A private X server, on a display it chooses itself.
+export async function startXvfb()
+{
+    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+                         {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
+    const display = await new Promise((resolve, reject) => {
+        let text = '';
+        server.stdio[3].on('data', chunk => {
+            text += chunk;
+            if (text.includes('\n'))
+                resolve(text.trim());
+        });
+        server.on('exit', () => reject(new Error('Xvfb did not start')));
+    });
+    return {display: `:${display}`, stop: () => server.kill()};
+}
+
+// Debian's Chromium, headless, with WebGL drawn by SwiftShader; or Debian's
+// Firefox ESR, which draws WebGL in software (Mesa's llvmpipe) only in a
+// window, in a private Xvfb. Returns the browser; its close() ends the X
+// server too.
+export async function launch(browser, profileDir)
+{
+    if (browser === 'chromium') {
+        const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-first-run',
+                      '--no-default-browser-check', '--force-device-scale-factor=1'];
+        // Chromium's sandbox refuses to start for root.
+        if (process.getuid && process.getuid() === 0)
+            args.push('--no-sandbox');
+        return puppeteer.launch({executablePath: process.env.VERLANOR_CHROMIUM || '/usr/bin/chromium',
+                                 headless: true, args, userDataDir: profileDir, protocolTimeout: 120000});
+    }
+    if (browser === 'firefox') {
+        const x = await startXvfb();
+        try {
+            const firefox = await puppeteer.launch({
+                browser: 'firefox', protocol: 'webDriverBiDi',
+                executablePath: process.env.VERLANOR_FIREFOX || '/usr/bin/firefox-esr', headless: false,
+                userDataDir: profileDir, protocolTimeout: 120000,
+                env: {...process.env, DISPLAY: x.display}, args: ['--width=1280', '--height=1024'],
+                extraPrefsFirefox: {'layout.css.devPixelsPerPx': '1.0'},
+            });
+            firefox.on('disconnected', x.stop);
+            return firefox;
+        } catch (error) {
+            x.stop();
+            throw error;
+        }
+    }
+    fail(`unknown browser ${browser}`);
+}
+
+export function readPng(file)
+{
+    return PNG.sync.read(fs.readFileSync(file));
+}
+
+// The number of pixels whose colour differs, and the first of them.
+export function difference(a, b)
+{
+    if (a.width !== b.width || a.height !== b.height)
+        return {count: Infinity, first: `size ${a.width}x${a.height}, not ${b.width}x${b.height}`};
+    let count = 0, first = null;
+    for (let y = 0; y < a.height; ++y)
+        for (let x = 0; x < a.width; ++x) {
+            const i = (y * a.width + x) * 4;
+            if (a.data[i] !== b.data[i] || a.data[i + 1] !== b.data[i + 1] || a.data[i + 2] !== b.data[i + 2])
+                if (count++ === 0)
+                    first = `${x},${y}`;
+        }
+    return {count, first};
+}
+
+export const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+
+// The program on one page of a browser.
+export class Program {
+    constructor(page, viewport, lookDir, keepDir)
+    {
+        this.page = page;
+        this.viewport = viewport;
+        this.lookDir = lookDir;
+        this.keepDir = keepDir;
+        this.client = null; // the client area's top left corner on the page
+        this.log = [];
+        page.on('console', message => this.log.push(`${message.type()}: ${message.text()}`));
+        page.on('pageerror', error => this.log.push(`page error: ${error.message}`));
+    }
+
+    async shot(width, height, at = this.client)
+    {
+        // Within the viewport as it is: a capture beyond it would resize the
+        // page, and with it the program's screen, for the time it takes.
+        const bytes = await this.page.screenshot({type: 'png', clip: {x: at.x, y: at.y, width, height},
+                                                  captureBeyondViewport: false});
+        return PNG.sync.read(Buffer.from(bytes));
+    }
+
+    // Waits for the window with no page shown, and finds its client area:
+    // inside the frame Qt's browser platform draws around the place the
+    // program gives its window.
+    async findWindow(timeout = 30000)
+    {
+        const expected = readPng(path.join(this.lookDir, 'none-rest.png'));
+        const deadline = Date.now() + timeout;
+        const margin = 40;
+        while (Date.now() < deadline) {
+            const area = await this.shot(kBarOnly.width + margin, kBarOnly.height + margin, kWindowPlace);
+            for (let dy = 0; dy < margin; ++dy)
+                for (let dx = 0; dx < margin; ++dx)
+                    if (matchesAt(area, expected, dx, dy)) {
+                        this.client = {x: kWindowPlace.x + dx, y: kWindowPlace.y + dy};
+                        return this.client;
+                    }
+            await sleep(50);
+        }
+        fail('the window with no page shown did not appear in its place');
+    }
+
+    // Waits for `image` to show anywhere on the page, and returns its top
+    // left corner.
+    async findImage(image, what, timeout = 15000)
+    {
+        const deadline = Date.now() + timeout;
+        do {
+            const page = await this.shot(this.viewport.width, this.viewport.height, {x: 0, y: 0});
+            const at = search(page, image);
+            if (at)
+                return at;
+            await sleep(100);
+        } while (Date.now() < deadline);
+        const kept = path.join(this.keepDir, `${what}.png`);
+        fs.writeFileSync(kept, PNG.sync.write(image));
+        fail(`${what} did not show on the page; it is kept in ${kept}`);
+    }
+
+    // Whether `image` stops lying at `at` within `timeout` ms.
+    async leaves(image, at, timeout)
+    {
+        const deadline = Date.now() + timeout;
+        do {
+            const seen = await this.shot(image.width, image.height, at);
+            if (difference(seen, image).count !== 0)
+                return true;
+            await sleep(50);
+        } while (Date.now() < deadline);
+        return false;
+    }
+
+    // Waits until the client area equals the grab `name` of tests/look; on a
+    // time-out, keeps what was seen and fails with the count of differing
+    // pixels.
+    async expect(name, timeout = 15000)
+    {
+        const expected = readPng(path.join(this.lookDir, `${name}.png`));
+        const deadline = Date.now() + timeout;
+        let seen, diff;
+        do {
+            seen = await this.shot(expected.width, expected.height);
+            diff = difference(seen, expected);
+            if (diff.count === 0)
+                return;
+            await sleep(100);
+        } while (Date.now() < deadline);
+        const kept = path.join(this.keepDir, `${name}.png`);
+        fs.writeFileSync(kept, PNG.sync.write(seen));
+        fail(`${name}: ${diff.count} pixels differ, the first at ${diff.first}; the window is kept in ${kept}`);
+    }
+
+    async click(x, y)
+    {
+        await this.page.mouse.click(this.client.x + x, this.client.y + y);
+    }
+
+    async press(key, times = 1)
+    {
+        for (let i = 0; i < times; ++i)
+            await this.page.keyboard.press(key);
+    }
+
+    async pressShifted(key, times = 1)
+    {
+        await this.page.keyboard.down('Shift');
+        await this.press(key, times);
+        await this.page.keyboard.up('Shift');
+    }
+
+    async type(text)
+    {
+        await this.page.keyboard.type(text);
+    }
+}
+
+// Where `image` lies in `page`, to the pixel, or null.
+function search(page, image)
+{
+    for (let top = 0; top + image.height <= page.height; ++top)
+        for (let left = 0; left + image.width <= page.width; ++left)
+            if (matchesAt(page, image, left, top))
+                return {x: left, y: top};
+    return null;
+}
+
+function matchesAt(area, expected, dx, dy)
+{
+    for (let y = 0; y < expected.height; y += 7)
+        for (let x = 0; x < expected.width; x += 3) {
+            const i = (y * expected.width + x) * 4, j = ((y + dy) * area.width + x + dx) * 4;
+            if (area.data[j] !== expected.data[i] || area.data[j + 1] !== expected.data[i + 1]
+                || area.data[j + 2] !== expected.data[i + 2])
+                return false;
+        }
+    return difference(cut(area, dx, dy, expected.width, expected.height), expected).count === 0;
+}
+
+function cut(image, left, top, width, height)
+{
+    const out = new PNG({width, height});
+    for (let y = 0; y < height; ++y)
+        image.data.copy(out.data, y * width * 4, ((top + y) * image.width + left) * 4,
+                        ((top + y) * image.width + left + width) * 4);
+    return out;
+}

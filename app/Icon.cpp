@@ -51,20 +51,27 @@ QImage drawIcon32()
 // per row and column of the 32-px icon, how often it is repeated: the
 // smaller sizes drop margins and repeated blank or duplicate lines, keeping
 // one of each distinct line where they can, and the two inputs as far from
-// the output as each other; 48 px doubles the strokes so that every line
-// is 2 px thick.
+// the output as each other; 40 and 48 px double the strokes so that every
+// line is 2 px thick.
 struct IconSize {
     int size;
     const char* columns; // 32 repeat counts, left to right
     const char* rows;    // 32 repeat counts, top to bottom
+    bool theme = true;   // one of the icon theme's sizes, else Windows' alone
 };
 
 const IconSize kIconSizes[] = {
     // 16 px cannot keep every distinct row: the one's upright loses its top
     // row, its flag now on the first.
     {16, "10110000110001100111101110000110", "00010101111100011010101110011000"},
+    // 20 px (Windows' small icon at 125 %) is 22 px with one blank column
+    // fewer inside the body and at the right, and one blank row fewer on
+    // either side of the output.
+    {20, "01110101110001011111101111010100", "00110111111100011001011111011100", false},
     {22, "01110101110101011111101111010110", "00110111111100111001111111011100"},
     {24, "01110101110101111111111111010110", "00110111111110111011111111011100"},
+    // 40 px (Windows' large icon at 125 %) is 20 px with every line doubled.
+    {40, "02220202220002022222202222020200", "00220222222200022002022222022200", false},
     {48, "11212121211112222222112221212111", "11121122222211122121212221122111"},
     {64, nullptr, nullptr},
     {128, nullptr, nullptr},
@@ -122,10 +129,17 @@ const QList<int>& iconSizes()
     static const QList<int> sizes = [] {
         QList<int> all{kIconSize};
         for (const IconSize& s : kIconSizes)
-            all << s.size;
+            if (s.theme)
+                all << s.size;
         std::sort(all.begin(), all.end());
         return all;
     }();
+    return sizes;
+}
+
+const QList<int>& windowsIconSizes()
+{
+    static const QList<int> sizes{16, 20, 24, 32, 40, 48, 64, 256};
     return sizes;
 }
 

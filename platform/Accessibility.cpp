@@ -1,5 +1,6 @@
 #include "platform/Accessibility.h"
 
+#include "platform/Announce.h"
 #include "platform/Controls.h"
 
 #include <QAccessible>
@@ -418,6 +419,7 @@ void announce(QWidget* from, const QString& text)
     notify(message, QAccessible::NameChanged);
     notify(message, QAccessible::ObjectShow);
 #endif
+    announceNatively(window, text);
 }
 
 QString lastAnnouncement(const QWidget* window)

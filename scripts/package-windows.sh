@@ -2,9 +2,14 @@
 # Builds Verlanor for 64-bit Windows with Debian's MinGW-w64 and a Qt built
 # from Debian's source (scripts/windows/build-qt.sh, cached per machine), and
 # makes in build-windows/:
-#   verlanor-1.1-setup.exe   the installer (NSIS; /S installs silently)
+#   verlanor-1.1-setup.exe   the installer (NSIS), for the current user or for
+#                            all users; /S installs silently
+#   verlanor-1.1.msi         the Windows Installer package (Debian's wixl), for
+#                            all users, as Group Policy deploys it
 #   verlanor-1.1-windows.zip the portable program, run where it is unzipped
 # Qt comes as its own DLLs beside the program, so that it can be replaced.
+# The uninstaller is written by a program that NSIS makes for it, run once
+# under Wine in a prefix of the packaging's own (build-windows/wine-package).
 #
 # Usage: package-windows.sh [jobs]
 set -euo pipefail
@@ -67,12 +72,36 @@ done
     } >"$stage.uninstall.nsh"
 )
 size_kb=$(du -sk "$stage" | cut -f1)
+nsis=(makensis -V2 -INPUTCHARSET UTF8 -DSTAGE="$stage" -DVERSION="$version" -DSIZE_KB="$size_kb"
+    -DICON="$repo/pictures/verlanor.ico")
+# The uninstaller, with its own version information.
+builder=$out/make-uninstaller.exe
+rm -f "$out/desinstaller.exe"
+"${nsis[@]}" -DUNINSTALLER_BUILDER -DOUTFILE="$builder" "$repo/packaging/windows/installer.nsi"
+(
+    export WINEPREFIX=$out/wine-package WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
+    "${WINE:-/usr/lib/wine/wine64}" "$builder" /S && "${WINESERVER:-/usr/lib/wine/wineserver}" -w
+) >"$out/make-uninstaller.log" 2>&1
+[ -f "$out/desinstaller.exe" ] || { cat "$out/make-uninstaller.log"; echo "no uninstaller was written" >&2; exit 1; }
 setup=$out/verlanor-$version-setup.exe
-makensis -V2 -DSTAGE="$stage" -DOUTFILE="$setup" -DVERSION="$version" -DSIZE_KB="$size_kb" \
-    -DICON="$repo/pictures/verlanor.ico" \
-    "$repo/packaging/windows/installer.nsi"
+"${nsis[@]}" -DOUTFILE="$setup" -DUNINSTALLER="$out/desinstaller.exe" "$repo/packaging/windows/installer.nsi"
+
+# The MSI: the staged files but the program, which the package lists itself
+# with its shortcut. wixl takes only paths relative to where it runs.
+msi=$out/verlanor-$version.msi
+(
+    cd "$out"
+    cp "$repo/pictures/verlanor.ico" verlanor.ico
+    find "verlanor-$version" -type f ! -path "verlanor-$version/verlanor.exe" | sort \
+        | wixl-heat -p "verlanor-$version/" --component-group Files --directory-ref INSTALLDIR --var var.Stage --win64 \
+            >files.wxs
+    wixl -a x64 -D Win64=yes -D Stage="verlanor-$version" -D Version="$version" -D Icon=verlanor.ico -o "$msi" \
+        "$repo/packaging/windows/verlanor.wxs" files.wxs
+    # wixl writes English as the package's language; its texts are French.
+    msibuild "$msi" -s "Verlanor - Fonctions logiques de base" "Tavro" "x64;1036"
+)
 
 zip=$out/verlanor-$version-windows.zip
 rm -f "$zip"
 (cd "$out" && zip -q -r -X "$zip" "verlanor-$version")
-ls -l "$setup" "$zip"
+ls -l "$setup" "$msi" "$zip"

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QtTest>
 
 #include <cmath>
@@ -214,7 +215,7 @@ private slots:
             m_symbolFiles.insert(QLatin1String(gate), readBytes(path));
         }
         m_icoFile = readBytes(picturePath(QStringLiteral("verlanor.ico")));
-        m_ico = QImage(picturePath(QStringLiteral("verlanor.ico"))).convertToFormat(QImage::Format_ARGB32);
+        m_ico = icoImage(32);
         m_png = QImage(picturePath(QStringLiteral("verlanor.png"))).convertToFormat(QImage::Format_ARGB32);
         QVERIFY(!m_ico.isNull());
         QVERIFY(!m_png.isNull());
@@ -414,28 +415,42 @@ private slots:
         QVERIFY(oux.copy(sign) != ou.copy(sign));
     }
 
-    // A real Windows icon: one 32x32 image in 16 colours (4 bits per pixel,
-    // the standard palette) followed by its AND mask; the PNG carries alpha.
+    // A real Windows icon: the icon at each of Windows' sizes in 32-bit
+    // colour, its images one after another as the directory lists them, each
+    // a bitmap with its AND mask but the 256-px one, a PNG as Windows writes
+    // it; the PNG carries alpha.
     void iconFiles()
     {
         const QByteArray& ico = m_icoFile;
-        QVERIFY(ico.size() >= 22 + 40);
+        QVERIFY(ico.size() >= 6);
         QCOMPARE(le(ico, 0, 2), 0u);
         QCOMPARE(le(ico, 2, 2), 1u);
-        QCOMPARE(le(ico, 4, 2), 1u);
-        QCOMPARE(quint8(ico[6]), quint8(32));
-        QCOMPARE(quint8(ico[7]), quint8(32));
-        QCOMPARE(quint8(ico[8]), quint8(16));
-        QCOMPARE(le(ico, 12, 2), 4u);
-        const int image = int(le(ico, 18, 4));
-        const quint32 size = le(ico, 14, 4);
-        QCOMPARE(quint32(ico.size()), image + size);
-        QCOMPARE(le(ico, image, 4), 40u);
-        QCOMPARE(le(ico, image + 4, 4), 32u);
-        QCOMPARE(le(ico, image + 8, 4), 64u); // colour bitmap and mask
-        QCOMPARE(le(ico, image + 14, 2), 4u);
-        QCOMPARE(paletteAt(ico, image + 40, 16), kPalette16);
-        QCOMPARE(size, 40u + 16 * 4 + 32 * 16 + 32 * 4);
+        const int count = int(le(ico, 4, 2));
+        QList<int> sizes;
+        quint32 next = 6 + 16 * quint32(count);
+        for (int i = 0; i < count; ++i) {
+            const int entry = 6 + 16 * i;
+            QVERIFY(ico.size() >= entry + 16);
+            const int size = quint8(ico[entry]) ? quint8(ico[entry]) : 256;
+            QCOMPARE(quint8(ico[entry + 1]), quint8(size % 256));
+            QCOMPARE(le(ico, entry + 6, 2), 32u); // bits per pixel
+            const quint32 bytes = le(ico, entry + 8, 4), image = le(ico, entry + 12, 4);
+            QCOMPARE(image, next);
+            next += bytes;
+            QVERIFY(quint32(ico.size()) >= next);
+            if (size == 256) {
+                QVERIFY(ico.mid(int(image), 8) == QByteArray("\x89PNG\r\n\x1a\n", 8));
+            } else {
+                QCOMPARE(le(ico, int(image), 4), 40u);
+                QCOMPARE(le(ico, int(image) + 4, 4), quint32(size));
+                QCOMPARE(le(ico, int(image) + 8, 4), quint32(2 * size)); // colour bitmap and mask
+                QCOMPARE(le(ico, int(image) + 14, 2), 32u);
+                QCOMPARE(bytes, quint32(40 + size * (4 * size + (size + 31) / 32 * 4)));
+            }
+            sizes << size;
+        }
+        QCOMPARE(quint32(ico.size()), next);
+        QCOMPARE(sizes, (QList<int>{16, 20, 24, 32, 40, 48, 64, 256}));
 
         QCOMPARE(m_ico.size(), QSize(32, 32));
         QCOMPARE(m_png.size(), QSize(32, 32));
@@ -484,22 +499,32 @@ private slots:
     void iconSizes_data()
     {
         QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("windows");
         for (int size : {16, 22, 24, 48, 64, 128, 256})
-            QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(size))) << size;
+            QTest::newRow(qPrintable(QStringLiteral("theme %1 px").arg(size))) << size << false;
+        for (int size : {16, 20, 24, 32, 40, 48, 64, 256})
+            QTest::newRow(qPrintable(QStringLiteral("Windows %1 px").arg(size))) << size << true;
     }
 
-    // The icon theme's other sizes stay crisp: every pixel fully transparent
-    // or fully opaque in one of the icon's three colours, each of which shows.
-    // The multiples of 32 are the icon scaled up, block for block. The
-    // program draws each file's picture for its window, at the same size.
+    // The other sizes, the desktop icon theme's and the Windows icon's, stay
+    // crisp: every pixel fully transparent or fully opaque in one of the
+    // icon's three colours, each of which shows. The multiples of 32 are the
+    // icon scaled up, block for block, and a size in both is the same picture.
+    // The program draws each file's picture, at the same size.
     void iconSizes()
     {
         QFETCH(int, size);
+        QFETCH(bool, windows);
         const QString path = picturePath(QStringLiteral("icons/verlanor_%1.png").arg(size));
-        const QImage file(path);
-        QVERIFY2(!file.isNull(), qPrintable(path));
-        QVERIFY(file.hasAlphaChannel());
-        const QImage image = file.convertToFormat(QImage::Format_ARGB32);
+        QImage image;
+        if (windows) {
+            image = icoImage(size);
+        } else {
+            const QImage file(path);
+            QVERIFY2(!file.isNull(), qPrintable(path));
+            QVERIFY(file.hasAlphaChannel());
+            image = file.convertToFormat(QImage::Format_ARGB32);
+        }
         QCOMPARE(image.size(), QSize(size, size));
         QCOMPARE(app::drawIcon(size), image);
         QSet<QRgb> colours;
@@ -517,6 +542,23 @@ private slots:
             }
         }
         QCOMPARE(colours, (QSet<QRgb>{0, kRed | 0xff000000u, kDarkGrey | 0xff000000u, kLightGrey | 0xff000000u}));
+        if (windows && QFile::exists(path))
+            QVERIFY2(image == QImage(path).convertToFormat(QImage::Format_ARGB32), "differs from the theme's");
+    }
+
+private:
+    // The image of the given size in verlanor.ico, or a null image.
+    QImage icoImage(int size) const
+    {
+        QImageReader reader(picturePath(QStringLiteral("verlanor.ico")));
+        for (int i = 0; i < reader.imageCount(); ++i) {
+            if (!reader.jumpToImage(i))
+                break;
+            const QImage image = reader.read();
+            if (image.size() == QSize(size, size))
+                return image.convertToFormat(QImage::Format_ARGB32);
+        }
+        return QImage();
     }
 };
 

@@ -35,12 +35,14 @@ function cannotLoad(error)
     say("Verlanor n'a pas pu être chargé. Vérifiez la connexion, puis rechargez la page.");
 }
 
+// Asked of the browser, not tried: making a WebGL context to see takes as
+// long as the program's own start where WebGL is drawn in software. A
+// browser that has WebGL but cannot give it stops the program, which then
+// says so below.
 function browserCanRun()
 {
-    if (typeof WebAssembly !== 'object')
-        return false;
-    const probe = document.createElement('canvas');
-    return !!(probe.getContext('webgl2') || probe.getContext('webgl'));
+    return typeof WebAssembly === 'object'
+        && (typeof WebGL2RenderingContext === 'function' || typeof WebGLRenderingContext === 'function');
 }
 
 function startVerlanor()

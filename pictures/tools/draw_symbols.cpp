@@ -3,9 +3,10 @@
 //
 //   draw_symbols <pictures folder>
 //
-// writes builtin/symbol_<gate>.bmp, verlanor.ico and verlanor.png into that
-// folder, and icons/verlanor_<size>.png, the icon at the other sizes of the
-// desktop's icon theme. The symbols are drawn by the picture library
+// writes builtin/symbol_<gate>.bmp, verlanor.png and verlanor.ico (the icon
+// at Windows' sizes, 16 to 256 px) into that folder, and
+// icons/verlanor_<size>.png, the icon at the other sizes of the desktop's icon
+// theme. The symbols are drawn by the picture library
 // (picture/Symbols.cpp), which the program draws them with at its display's
 // ratio.
 
@@ -14,6 +15,7 @@
 #include "app/Icon.h"
 #include "picture/Symbols.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -32,55 +34,70 @@ namespace {
 
 // ---- The icon ---------------------------------------------------------------
 
-// The icon itself is drawn by the program (platform/Icon.cpp); the files
-// written here are its copies for the desktop.
-constexpr int kIconSize = 32;
+// The icon itself is drawn by the program (app/Icon.cpp); the files written
+// here are its copies for the desktop and for Windows.
 
-// A Windows icon file holding one 32x32 image in 16 colours: the colour
-// bitmap with the standard palette, then the AND mask, whose set bits let
-// the background show through the transparent pixels.
-QByteArray iconFile(const QImage& icon)
+// One image of a Windows icon file in 32-bit colour: the bitmap header, whose
+// height counts the colour bitmap and the mask, the rows bottom up in BGRA,
+// then the AND mask, whose set bits mark the transparent pixels for the
+// programs that draw without alpha.
+QByteArray iconBitmap(const QImage& image)
 {
-    const QVector<QRgb>& palette = gen::standardPalette16();
-    const int colourStride = kIconSize / 2; // 4 bits per pixel, already a multiple of 4 bytes
-    const int maskStride = kIconSize / 8;
-    const quint32 imageBytes = quint32(kIconSize * (colourStride + maskStride));
-    const quint32 headerBytes = 40 + 4 * quint32(palette.size());
-    const quint32 directoryBytes = 6 + 16;
-
+    const int size = image.width();
+    const int maskStride = (size + 31) / 32 * 4;
+    const quint32 imageBytes = quint32(size * (4 * size + maskStride));
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
-    // Icon directory with its single entry.
-    out << quint16(0) << quint16(1) << quint16(1);
-    out << quint8(kIconSize) << quint8(kIconSize) << quint8(16) << quint8(0)
-        << quint16(1) << quint16(4) << quint32(headerBytes + imageBytes) << directoryBytes;
-    // The image's bitmap header: its height counts the colour bitmap and the mask.
-    out << quint32(40) << qint32(kIconSize) << qint32(2 * kIconSize) << quint16(1) << quint16(4)
-        << quint32(0) << imageBytes << qint32(0) << qint32(0) << quint32(palette.size()) << quint32(0);
-    for (QRgb colour : palette)
-        out << quint8(qBlue(colour)) << quint8(qGreen(colour)) << quint8(qRed(colour)) << quint8(0);
-
-    QByteArray colours, mask;
-    for (int y = kIconSize - 1; y >= 0; --y) {
-        QByteArray colourRow(colourStride, '\0'), maskRow(maskStride, '\0');
-        for (int x = 0; x < kIconSize; ++x) {
-            const QRgb pixel = icon.pixel(x, y);
-            if (qAlpha(pixel) == 0) {
-                // Colour index 0 (black) under a set mask bit leaves the screen unchanged.
+    out << quint32(40) << qint32(size) << qint32(2 * size) << quint16(1) << quint16(32)
+        << quint32(0) << imageBytes << qint32(0) << qint32(0) << quint32(0) << quint32(0);
+    QByteArray mask;
+    for (int y = size - 1; y >= 0; --y) {
+        QByteArray maskRow(maskStride, '\0');
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            out << quint8(qBlue(pixel)) << quint8(qGreen(pixel)) << quint8(qRed(pixel)) << quint8(qAlpha(pixel));
+            if (qAlpha(pixel) == 0)
                 maskRow[x / 8] = char(maskRow[x / 8] | (0x80 >> (x % 8)));
-                continue;
-            }
-            const int index = palette.indexOf(pixel | 0xff000000u);
-            if (index < 0)
-                throw std::invalid_argument("icon pixel outside the 16-colour palette");
-            colourRow[x / 2] = char(colourRow[x / 2] | (x % 2 ? index : index << 4));
         }
-        colours += colourRow;
         mask += maskRow;
     }
-    out.writeRawData(colours.constData(), int(colours.size()));
     out.writeRawData(mask.constData(), int(mask.size()));
+    return bytes;
+}
+
+// A Windows icon file with the icon at each of Windows' sizes, smallest
+// first, in 32-bit colour with alpha. The 256-px image is stored as PNG, as
+// Windows reads it and writes it itself.
+QByteArray iconFile()
+{
+    QList<QPair<int, QByteArray>> images;
+    for (int size : app::windowsIconSizes()) {
+        const QImage image = app::drawIcon(size);
+        QByteArray data;
+        if (size >= 256) {
+            QBuffer buffer(&data);
+            buffer.open(QIODevice::WriteOnly);
+            if (!image.save(&buffer, "PNG"))
+                throw std::runtime_error("cannot encode the 256-px icon as PNG");
+        } else {
+            data = iconBitmap(image);
+        }
+        images.append({size, data});
+    }
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(images.size());
+    quint32 offset = 6 + 16 * quint32(images.size());
+    for (const auto& [size, data] : images) {
+        // A width and height of 0 stand for 256.
+        out << quint8(size % 256) << quint8(size % 256) << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+            << quint32(data.size()) << offset;
+        offset += quint32(data.size());
+    }
+    for (const auto& image : images)
+        out.writeRawData(image.second.constData(), int(image.second.size()));
     return bytes;
 }
 
@@ -131,7 +148,7 @@ int main(int argc, char* argv[])
 #undef VERLANOR_GATE_NAME
     const QImage icon = app::drawIcon();
     const QString ico = pictures.filePath(QStringLiteral("verlanor.ico"));
-    report(writeFile(iconFile(icon), ico), ico);
+    report(writeFile(iconFile(), ico), ico);
     const QString png = pictures.filePath(QStringLiteral("verlanor.png"));
     report(icon.save(png, "PNG"), png);
     // The icon theme's other sizes, as the program's window offers them too.

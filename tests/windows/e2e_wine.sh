@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
 # End-to-end test of the Windows program under Wine, in a private Xvfb:
-#   e2e_wine.sh <setup.exe> <archive.zip> <Linux verlanor> <source-dir>
+#   e2e_wine.sh <setup.exe> <verlanor.msi> <archive.zip> <Linux verlanor> <source-dir>
 # In a fresh Wine prefix whose desktop colours are Qt's Linux palette and
-# which has Windows' bitmap face named "MS Sans Serif", the
-# installer runs silently; the program starts as its Start Menu shortcut
-# starts it (its target, in its working folder), shows no box, and has its
-# ET page worked by the mouse; each state's window must equal, to the pixel,
-# the Linux build's window worked the same way in the same server. "Quitter"
-# must end it with status 0, and the silent uninstall must leave no file or
-# registry key of it. The same then for the archive, unzipped elsewhere; and
+# which has Windows' bitmap face named "MS Sans Serif", each install runs
+# silently; the program starts as its Start Menu shortcut starts it (its
+# target, in its working folder), shows no box, and has its ET page worked
+# by the mouse; each state's window must equal, to the pixel, the Linux
+# build's window worked the same way in the same server. "Quitter" must end
+# it with status 0, and the silent uninstall must leave no file or registry
+# key of it. So in turn: the installer for all users, then for the current
+# user alone (nothing for all users then), an install into a folder of its
+# own followed by plain one and by one moved elsewhere (one copy each time,
+# where the entry says), the MSI, and the archive, unzipped elsewhere; and
 # the archive again at 120, 144 and 192 dpi (Wine's LogPixels), against the
 # Linux build at the same Xft.dpi.
 # Needs wine64, fonts-wine, Xvfb, xrdb (x11-xserver-utils), xdotool,
-# x11-utils and imagemagick.
+# x11-utils, imagemagick and python3.
 set -uo pipefail
 setup=${1:?usage}
-archive=${2:?usage}
-linux_exe=${3:?usage}
-src=${4:?usage}
+msi=${2:?usage}
+archive=${3:?usage}
+linux_exe=${4:?usage}
+src=${5:?usage}
 title='Verlanor - Un programme de Tavro V1.1'
 wine=${WINE:-/usr/lib/wine/wine64}
 wineserver=${WINESERVER:-/usr/lib/wine/wineserver}
@@ -142,35 +146,88 @@ cp "$raster" "$drive/windows/Fonts/sserife.fon"
     /t REG_SZ /d sserife.fon /f >/dev/null 2>&1 || fail "cannot register the bitmap MS Sans Serif"
 "$wineserver" -w
 snapshot() {
-    (cd "$drive" && find . -path ./windows -prune -o -path ./users -prune -o -print | sort) >"$tmp/files-$1"
+    {
+        (cd "$drive" && find . -path ./windows -prune -o -path ./users -prune -o -print | sort)
+        # In the users' folders, whatever bears the program's name.
+        (cd "$drive" && find ./users -iname '*verlanor*' | sort)
+    } >"$tmp/files-$1"
     for hive in system.reg user.reg; do grep -i 'verlanor\|tavro' "$WINEPREFIX/$hive"; done >"$tmp/registry-$1" || true
 }
+# Nothing of the program is left since the snapshot "before".
+left_nothing() {
+    snapshot after
+    diff "$tmp/files-before" "$tmp/files-after" >"$tmp/files.diff" || fail "$1: files left after uninstalling: $(cat "$tmp/files.diff")"
+    diff "$tmp/registry-before" "$tmp/registry-after" >"$tmp/registry.diff" \
+        || fail "$1: registry keys left after uninstalling: $(cat "$tmp/registry.diff")"
+}
+# The uninstaller copies itself out and ends before its copy has finished.
+uninstall() {
+    local dir=$1
+    "$wine" "$dir/desinstaller.exe" /S >"$tmp/uninstall.log" 2>&1 || fail "the silent uninstall from $dir failed"
+    "$wineserver" -w
+    for _ in $(seq 100); do [ -e "$dir" ] || break; sleep 0.1; done
+}
+# The install in folder $1 (a Unix path) with its shortcut $2, named $3:
+# every picture is there, the shortcut's working folder is the installed
+# folder, and its target, started there as the shortcut starts it, shows the
+# Linux build's pixels.
+check_installed() {
+    local dir=$1 lnk=$2 side=$3 windir
+    windir=$(windows_path "$dir")
+    [ -f "$dir/verlanor.exe" ] || fail "$side: no verlanor.exe in $windir"
+    [ -f "$lnk" ] || fail "$side: no Start Menu shortcut \"Verlanor\" at $lnk"
+    for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
+        cmp -s "$dir/$name.bmp" "$src/pictures/$name.bmp" || fail "$side: $name.bmp is not installed"
+    done
+    # Windows Installer writes a folder with its closing backslash.
+    { holds_string "$lnk" "$windir" || holds_string "$lnk" "$windir\\"; } \
+        || fail "$side: the shortcut's working folder is not $windir: $(strings -el "$lnk" | tr '\n' ' ')"
+    holds_string "$lnk" "$description" || fail "$side: the shortcut has no description"
+    (cd "$dir" && exec "$wine" "$windir\\verlanor.exe") >"$tmp/app.log" 2>&1 &
+    app_pid=$!
+    wait_for_window
+    [ -z "$(windows_named Verlanor)" ] || fail "$side: a box showed at start"
+    work_et_page "$side"
+    quit_status "$side"
+    same_as_linux "$side"
+}
+# The Windows path of a folder under drive C:.
+windows_path() {
+    local p=${1#"$drive"}
+    p=${p//\//\\}
+    echo "C:$p"
+}
+# The uninstall entry of hive $1 (system.reg or user.reg) named $2, with
+# value $3 matching the extended regular expression $4.
+entry_has() {
+    KEY=$2 awk 'index($0, "[" ENVIRON["KEY"] "]") == 1 { on = 1; next } /^\[/ { on = 0 } on' "$WINEPREFIX/$1" \
+        | grep -qE "^\"$3\"=$4"
+}
+# Whether shortcut $1 holds the string $2 whole: in UTF-16 after its length,
+# as a shortcut stores its description, working folder and arguments (Wine
+# counts the closing null in the length too).
+holds_string() {
+    python3 -c 'import struct, sys; text = sys.argv[2].encode("utf-16-le"); n = len(sys.argv[2])
+data = open(sys.argv[1], "rb").read()
+sys.exit(not any(struct.pack("<H", count) + text in data for count in (n, n + 1)))' "$1" "$2"
+}
+uninstall_key='Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Verlanor'
+description='Découvrir les sept fonctions logiques : circuit, table de vérité et symbole'
 snapshot before
 
-# --- the installer
+# --- the installer, for all users
 cp "$setup" "$tmp/setup.exe"
 "$wine" "$tmp/setup.exe" /S >"$tmp/setup.log" 2>&1 || fail "the silent install failed"
 "$wineserver" -w
 installed="$drive/Program Files/Verlanor"
-lnk="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Verlanor.lnk"
+machine_lnk="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Verlanor.lnk"
 [ -f "$installed/verlanor.exe" ] || fail "no verlanor.exe in Program Files\\Verlanor"
-[ -f "$lnk" ] || fail "no Start Menu shortcut \"Verlanor\""
-for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
-    cmp -s "$installed/$name.bmp" "$src/pictures/$name.bmp" || fail "$name.bmp is not installed"
-done
 grep -q '"Publisher"="Tavro"' "$WINEPREFIX/system.reg" || fail "no uninstall entry published by Tavro"
-# The shortcut's working folder is the installed folder, where the
-# pictures are; its target is started there, as the shortcut starts it.
-strings -el "$lnk" | grep -qx 'C:\\Program Files\\Verlanor' \
-    || fail "the shortcut's working folder is not C:\\Program Files\\Verlanor: $(strings -el "$lnk" | tr '\n' ' ')"
+entry_has system.reg "$uninstall_key" URLInfoAbout '"https://www.tavro.example/"' || fail "the uninstall entry has no web address"
+entry_has system.reg "$uninstall_key" InstallDate "\"$(date +%Y%m%d)\"" || fail "the uninstall entry has not today as its install date"
 snapshot installed
 touch "$tmp/started"
-(cd "$installed" && exec "$wine" 'C:\Program Files\Verlanor\verlanor.exe') >"$tmp/app.log" 2>&1 &
-app_pid=$!
-wait_for_window
-[ -z "$(windows_named Verlanor)" ] || fail "installed: a box showed at start"
-work_et_page installed
-quit_status installed
+check_installed "$installed" "$machine_lnk" installed
 # The program writes nothing: no file outside Windows' own folder (its
 # user folders included), no registry key of its own.
 "$wineserver" -w
@@ -178,15 +235,72 @@ written=$(find "$drive" -path "$drive/windows" -prune -o -type f -newer "$tmp/st
 [ -z "$written" ] || fail "the program wrote: $written"
 snapshot ran
 diff "$tmp/registry-installed" "$tmp/registry-ran" >"$tmp/registry.diff" || fail "the program wrote to the registry: $(cat "$tmp/registry.diff")"
-same_as_linux installed
-"$wine" "$installed/desinstaller.exe" /S >"$tmp/uninstall.log" 2>&1 || fail "the silent uninstall failed"
+uninstall "$installed"
+left_nothing installer
+note "installer: installs for all users and uninstalls silently, leaving nothing"
+
+# --- the installer, for the current user alone: nothing for all users, no
+# administrator's folder or registry key
+"$wine" "$tmp/setup.exe" /S /CurrentUser >"$tmp/setup.log" 2>&1 || fail "the silent install for the current user failed"
 "$wineserver" -w
-# The uninstaller copies itself out and ends before its copy has finished.
-for _ in $(seq 100); do [ -e "$installed" ] || break; sleep 0.1; done
-snapshot after
-diff "$tmp/files-before" "$tmp/files-after" >"$tmp/files.diff" || fail "files left after uninstalling: $(cat "$tmp/files.diff")"
-diff "$tmp/registry-before" "$tmp/registry-after" >"$tmp/registry.diff" || fail "registry keys left after uninstalling: $(cat "$tmp/registry.diff")"
-note "installer: installs and uninstalls silently, leaving nothing"
+mine=$(find "$drive/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n1)
+user_installed="$mine/AppData/Local/Programs/Verlanor"
+[ ! -e "$installed" ] || fail "the install for the current user wrote Program Files\\Verlanor"
+grep -qi 'verlanor\|tavro' "$WINEPREFIX/system.reg" && fail "the install for the current user wrote the machine's registry"
+entry_has user.reg "$uninstall_key" InstallLocation '".*\\\\AppData\\\\Local\\\\Programs\\\\Verlanor"' \
+    || fail "no uninstall entry of the current user's install"
+check_installed "$user_installed" "$mine/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Verlanor.lnk" current-user
+uninstall "$user_installed"
+left_nothing current-user
+note "installer: installs for the current user alone and uninstalls silently, leaving nothing"
+
+# --- an upgrade stays in the folder of the install it finds, and one moved
+# to another folder leaves no copy behind
+copies() { find "$drive" -path "$drive/windows" -prune -o -name desinstaller.exe -printf '%h\n' | sort; }
+# Wine reads a program's arguments in the locale's character set, and quotes
+# one that holds a space, where NSIS reads /D= only unquoted (as cmd passes
+# it): so the folder comes in two words, which Wine joins with a space.
+LC_ALL=C.UTF-8 "$wine" "$tmp/setup.exe" /S '/D=C:\Logiciels' 'Élèves\Verlanor' >"$tmp/setup.log" 2>&1 || fail "the install into a folder of its own failed"
+"$wineserver" -w
+"$wine" "$tmp/setup.exe" /S >"$tmp/setup.log" 2>&1 || fail "the install over it failed"
+"$wineserver" -w
+[ "$(copies)" = "$drive/Logiciels Élèves/Verlanor" ] || fail "a second install left: $(copies | tr '\n' ' ')"
+[ -f "$drive/Logiciels Élèves/Verlanor/verlanor.exe" ] || fail "the second install left no program in the first one's folder"
+"$wine" "$tmp/setup.exe" /S '/D=C:\Autre\Verlanor' >"$tmp/setup.log" 2>&1 || fail "the install into another folder failed"
+"$wineserver" -w
+[ "$(copies)" = "$drive/Autre/Verlanor" ] || fail "an install moved elsewhere left: $(copies | tr '\n' ' ')"
+# The folder above the install's, which the first install made, stays, as
+# an uninstaller leaves it.
+[ ! -e "$drive/Logiciels Élèves/Verlanor" ] || fail "an install moved elsewhere left the first folder: $(find "$drive/Logiciels Élèves")"
+rmdir "$drive/Logiciels Élèves"
+entry_has system.reg "$uninstall_key" InstallLocation '"C:\\\\Autre\\\\Verlanor"' || fail "the uninstall entry does not name the new folder"
+uninstall "$drive/Autre/Verlanor"
+rmdir "$drive/Autre"
+left_nothing upgrade
+note "installer: an upgrade installs into the folder it finds, one moved elsewhere leaves one copy"
+
+# --- the MSI, for all users, installed and removed as deployment tools do
+# (from Windows' own folder, which the snapshots leave out)
+cp "$msi" "$drive/windows/temp/verlanor.msi"
+"$wine" msiexec /i 'C:\windows\temp\verlanor.msi' /qn >"$tmp/msi.log" 2>&1 || fail "the silent MSI install failed"
+"$wineserver" -w
+msi_key=$(grep -o '^\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\{[0-9A-F-]*}\]' "$WINEPREFIX/system.reg" \
+    | tr -d '[]' | while read -r key; do entry_has system.reg "$key" DisplayName '"Verlanor"' && echo "$key"; done | head -n1)
+[ -n "$msi_key" ] || fail "the MSI made no uninstall entry named Verlanor"
+entry_has system.reg "$msi_key" Publisher '"Tavro"' || fail "the MSI's uninstall entry has no publisher"
+entry_has system.reg "$msi_key" URLInfoAbout '"https://www.tavro.example/"' || fail "the MSI's uninstall entry has no web address"
+entry_has system.reg "$msi_key" InstallDate "\"$(date +%Y%m%d)\"" || fail "the MSI's uninstall entry has not today as its install date"
+# Windows Installer puts the shortcut of a package for all users in the
+# machine's Start Menu; Wine 8's resolves the Start Menu folder for the user
+# who installs, even then.
+msi_lnk=$machine_lnk
+[ -f "$msi_lnk" ] || msi_lnk=$(find "$drive/users" -path '*/Start Menu/Programs/Verlanor.lnk' | head -n1)
+check_installed "$installed" "${msi_lnk:-$machine_lnk}" msi
+"$wine" msiexec /x 'C:\windows\temp\verlanor.msi' /qn >"$tmp/msi.log" 2>&1 || fail "the silent MSI uninstall failed"
+"$wineserver" -w
+rm "$drive/windows/temp/verlanor.msi"
+left_nothing msi
+note "MSI: installs for all users and uninstalls silently, leaving nothing"
 
 # --- the archive, unzipped elsewhere
 mkdir -p "$drive/portable"

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Measures how soon the browser build's window shows: the folder served on
+# 127.0.0.1 and opened in headless Chromium, a first visit in a fresh profile
+# and a later one from the service worker's cache, [runs] times each (7 by
+# default); prints each run, the medians and the extremes (see
+# tests/web/bench_web.js). Builds the folder first if there is none.
+#
+# Usage: bench-web.sh [runs]
+set -euo pipefail
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+runs=${1:-7}
+[ -f "$repo/build-web/verlanor/index.html" ] || "$repo/scripts/package-web.sh"
+dir=$repo/build-web/bench
+mkdir -p "$dir"
+cp "$repo"/tests/web/{bench_web.js,harness.js,package.json,package-lock.json} "$dir/"
+if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.package-lock.json.source" 2>/dev/null; then
+    (cd "$dir" && npm ci --ignore-scripts --no-audit --no-fund >/dev/null)
+    cp "$dir/package-lock.json" "$dir/node_modules/.package-lock.json.source"
+fi
+VERLANOR_WEB_DIR=$repo/build-web/verlanor VERLANOR_LOOK_DIR=$repo/tests/look node "$dir/bench_web.js" "$runs"

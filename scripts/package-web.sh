@@ -12,11 +12,8 @@
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=${1:-${VERLANOR_JOBS:-8}}
-out=$repo/build-web
-mkdir -p "$out"
-
-qt=$("$repo/scripts/web/build-qt.sh" "$jobs" | tail -n 1)
-version=$(sed -n 's/^project(Verlanor VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")
+. "$repo/scripts/lib/packaging.sh"
+package_start build-web scripts/web/build-qt.sh
 # Qt's wasm CMake asks the emsdk stand-in beside the prefix for emscripten,
 # whose optimiser loads Debian's acorn.
 export EMSDK=$qt/emsdk
@@ -44,16 +41,12 @@ cp "$web/index.html" "$web/page.js" "$web/closed.html" "$web/manifest.webmanifes
 for size in 48 64 128 256; do
     cp "$repo/pictures/icons/verlanor_$size.png" "$stage/"
 done
-for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
-    cp "$repo/pictures/$name.bmp" "$stage/"
-done
+copy_pictures "$stage"
 # The licences: the program's, Qt's (LGPL-3, which builds on the GPL-3) with
 # Debian's account of the parts Qt carries (FreeType, HarfBuzz, the faces of
 # its browser platform, ...), the face's (OFL), and emscripten's, whose C and
 # C++ libraries are in the module.
-cp "$repo/packaging/copyright" "$stage/licenses/Verlanor.txt"
-cp "$qt/licenses/"*.txt "$stage/licenses/"
-cp "$repo/fonts/LICENSE" "$stage/licenses/LiberationSans-OFL.txt"
+copy_licences "$stage/licenses"
 cp /usr/share/doc/emscripten/copyright "$stage/licenses/emscripten.txt"
 
 # The service worker keeps every file but itself, under a name that changes

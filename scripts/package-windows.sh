@@ -15,11 +15,8 @@
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=${1:-${VERLANOR_JOBS:-8}}
-out=$repo/build-windows
-mkdir -p "$out"
-
-qt=$("$repo/scripts/windows/build-qt.sh" "$jobs" | tail -n 1)
-version=$(sed -n 's/^project(Verlanor VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")
+. "$repo/scripts/lib/packaging.sh"
+package_start build-windows scripts/windows/build-qt.sh
 
 # The program, and with it the widget tests, which scripts/test-windows.sh runs.
 tree=$out/tree
@@ -34,9 +31,7 @@ stage=$out/verlanor-$version
 rm -rf "$stage"
 mkdir -p "$stage/plugins/platforms" "$stage/translations" "$stage/licenses"
 cp "$tree/verlanor.exe" "$repo/packaging/windows/qt.conf" "$stage/"
-for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
-    cp "$repo/pictures/$name.bmp" "$stage/"
-done
+copy_pictures "$stage"
 cp "$qt/bin/Qt6Core.dll" "$qt/bin/Qt6Gui.dll" "$qt/bin/Qt6Widgets.dll" "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/plugins/platforms/"
 cp /usr/share/qt6/translations/qtbase_fr.qm "$stage/translations/"
@@ -47,9 +42,7 @@ find "$stage" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --
 # The licences: the program's, Qt's (LGPL-3, which builds on the GPL-3), the
 # face's (OFL), and the compiler runtime's (GPL-3 with the GCC Runtime
 # Library Exception; winpthreads under its own terms).
-cp "$repo/packaging/copyright" "$stage/licenses/Verlanor.txt"
-cp "$qt/licenses/"*.txt "$stage/licenses/"
-cp "$repo/fonts/LICENSE" "$stage/licenses/LiberationSans-OFL.txt"
+copy_licences "$stage/licenses"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/GCC-runtime.txt"
 cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/MinGW-w64-winpthreads.txt"
 cp /usr/share/common-licenses/GPL-3 "$stage/licenses/GPL-3.0.txt"

@@ -1,0 +1,28 @@
+# Shared by the scripts that package a cross build (scripts/package-web.sh,
+# scripts/package-windows.sh). Expects repo (the project's root) and jobs.
+
+# package_start FOLDER BUILD-QT: makes the output folder $repo/FOLDER and
+# sets out to it, qt to the cross Qt's prefix (BUILD-QT is the script that
+# builds it, relative to repo) and version to the program's version.
+package_start() {
+    out=$repo/$1
+    mkdir -p "$out"
+    qt=$("$repo/$2" "$jobs" | tail -n 1)
+    version=$(sed -n 's/^project(Verlanor VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")
+}
+
+# copy_pictures FOLDER: the ten pictures the program reads beside itself.
+copy_pictures() {
+    local name
+    for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
+        cp "$repo/pictures/$name.bmp" "$1/"
+    done
+}
+
+# copy_licences FOLDER: the program's licence, Qt's (LGPL-3, which builds on
+# the GPL-3, with whatever the Qt build put beside them) and the face's (OFL).
+copy_licences() {
+    cp "$repo/packaging/copyright" "$1/Verlanor.txt"
+    cp "$qt/licenses/"*.txt "$1/"
+    cp "$repo/fonts/LICENSE" "$1/LiberationSans-OFL.txt"
+}

@@ -27,21 +27,14 @@ wine=${WINE:-/usr/lib/wine/wine64}
 wineserver=${WINESERVER:-/usr/lib/wine/wineserver}
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/verlanor-wine-e2e.XXXXXX")
-xvfb_pid='' app_pid='' failed=0
-note() { echo "e2e-wine: $*"; }
-cleanup() {
+xvfb_pid='' app_pid=''
+test_name=e2e-wine fail_log=app.log
+stop() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
     [ -n "${WINEPREFIX:-}" ] && "$wineserver" -k 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    if [ "$failed" -eq 0 ]; then rm -rf "$tmp"; else note "screenshots and logs kept in $tmp"; fi
 }
-trap cleanup EXIT
-fail() {
-    failed=1
-    note "FAILED: $*"
-    [ -s "$tmp/app.log" ] && sed 's/^/    /' "$tmp/app.log"
-    exit 1
-}
+. "$(dirname "${BASH_SOURCE[0]}")/wine-test.sh"
 
 # A screen the window fits at its place even at 200 %; -noreset keeps the X
 # resources (Xft.dpi) once xrdb, then the only client, leaves.

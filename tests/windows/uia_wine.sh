@@ -10,7 +10,9 @@
 # its caption; and where this system's UI Automation can deliver
 # notifications, the three actions must be heard as the status line says
 # them. What Wine's UI Automation lacks for this is printed as
-# "lacks: <what>", and those checks are left out.
+# "lacks: <what>", and those checks are left out; where Wine's
+# UiaRaiseNotificationEvent is a stub, which hands nothing on to a client,
+# the three must still be raised, as Wine's trace of the program shows.
 # Needs wine64, Xvfb, xdotool and x11-utils.
 set -uo pipefail
 tree=$(realpath "${1:?usage}")
@@ -25,20 +27,13 @@ if [ -z "${VERLANOR_UIA_DIR:-}" ]; then
 fi
 tmp=$VERLANOR_UIA_DIR
 title='Verlanor - Un programme de Tavro V1.1'
-app_pid='' client_pid='' failed=0
-note() { echo "uia-wine: $*"; }
-cleanup() {
+app_pid='' client_pid=''
+test_name=uia-wine fail_log=client.log
+stop() {
     [ -n "$client_pid" ] && kill "$client_pid" 2>/dev/null
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    if [ "$failed" -eq 0 ]; then rm -rf "$tmp"; else note "logs kept in $tmp"; fi
 }
-trap cleanup EXIT
-fail() {
-    failed=1
-    note "FAILED: $*"
-    [ -s "$tmp/client.log" ] && sed 's/^/    /' "$tmp/client.log"
-    exit 1
-}
+. "$repo/tests/windows/wine-test.sh"
 
 unset QT_QPA_PLATFORM
 qt=$("$repo/scripts/windows/build-qt.sh" | tail -n 1)
@@ -49,7 +44,10 @@ mkdir -p "$tmp/pictures"
 for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
     cp "$src/pictures/$name.bmp" "$tmp/pictures/"
 done
-(cd "$tmp/pictures" && exec "$repo/tests/windows/wine-run.sh" "$qt" "$tree/verlanor.exe") >"$tmp/app.log" 2>&1 &
+# Wine notes each call of a function of its UI Automation that is only a
+# stub, with its arguments.
+(cd "$tmp/pictures" && WINEDEBUG=-all,fixme+uiautomation exec "$repo/tests/windows/wine-run.sh" "$qt" \
+    "$tree/verlanor.exe") >"$tmp/app.log" 2>&1 &
 app_pid=$!
 win=''
 for _ in $(seq 300); do
@@ -98,11 +96,21 @@ elif [ "$walked" -ne 8 ]; then
 else
     note "the selector buttons are buttons named by their captions"
 fi
+expected=$'Page Fonction ET ou fonction AND\nInterrupteur S1 actionné, lampe éteinte\naucune réponse juste, 4 à refaire'
+# The notifications that reached Wine's stub, as "<kind> <processing>
+# <text>": Wine writes a character outside ASCII as \ and 4 hex digits.
+stubbed=$(sed -n 's/^[0-9a-f]*:fixme:uiautomation:UiaRaiseNotificationEvent ([^,]*, \([0-9]*\), \([0-9]*\), L"\(.*\)", L"[^"]*"): stub$/\1 \2 \3/p' \
+    "$tmp/app.log" | sed 's/\\\([0-9a-f]\{4\}\)/\\u\1/g')
 if grep -q '^lacks UiaRaiseNotificationEvent\|^lacks notification events' "$tmp/client.log"; then
     note "lacks: notifications ($(grep '^lacks UiaRaiseNotificationEvent\|^lacks notification events' "$tmp/client.log" | sed 's/^lacks //' | paste -sd ';' | sed 's/;/; /g'))"
+elif [ -n "$stubbed" ]; then
+    note "lacks: notification delivery (UiaRaiseNotificationEvent is a stub that hands nothing on to a client)"
+    raised=$(LC_ALL=C.UTF-8 printf '%b\n' "$stubbed")
+    # Other (4), spoken after whatever is being spoken (2), once each.
+    [ "$raised" = "$(sed 's/^/4 2 /' <<<"$expected")" ] || fail "raised: $(echo "$raised" | paste -sd '|')"
+    note "the page, the switch and the check are raised as notifications"
 else
     heard=$(sed -n 's/^notification //p' "$tmp/client.log")
-    expected=$'Page Fonction ET ou fonction AND\nInterrupteur S1 actionné, lampe éteinte\naucune réponse juste, 4 à refaire'
     [ "$heard" = "$expected" ] || fail "heard: $(echo "$heard" | paste -sd '|')"
     note "the page, the switch and the check are heard as notifications"
 fi

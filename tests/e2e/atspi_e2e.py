@@ -21,6 +21,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
+from steps import Failure, Steps  # noqa: E402
+
 TITLE = "Verlanor - Un programme de Tavro V1.1"
 HINT = 'Indiquer la valeur logique "1" ou "0" de la lampe L '
 FIELDS = ["L pour S1 = %d et S2 = %d" % (s1, s2) for s1 in (0, 1) for s2 in (0, 1)]
@@ -39,18 +41,10 @@ SYMBOL_BOXES = {
                                     "L égale S1 et non S2, ou non S1 et S2"]),
 }
 
-passed = 0
-step = 0
+steps = Steps("e2e_atspi")
+note, begin, ok = steps.note, steps.begin, steps.ok
 program = None
 announced = []  # (name, description) of each description change heard on the bus
-
-
-class Failure(Exception):
-    pass
-
-
-def note(text):
-    print("e2e_atspi: " + text, flush=True)
 
 
 def pump():
@@ -113,17 +107,6 @@ def click(node):
 def says(node, description, what):
     wait_for("%s saying %r (says %r)" % (what, description, node.description),
              lambda: node.description == description, seconds=5)
-
-
-def begin():
-    global step
-    step += 1
-
-
-def ok(text):
-    global passed
-    passed += 1
-    note("step %d ok: %s" % (step, text))
 
 
 def run(exe, workdir):
@@ -265,18 +248,12 @@ def run(exe, workdir):
 
 def main():
     exe, workdir = sys.argv[1], sys.argv[2]
-    failed = 0
-    try:
-        run(exe, workdir)
-    except (Failure, GLib.Error, OSError, subprocess.CalledProcessError) as error:
-        failed = 1
-        note("step %d FAILED: %s" % (step, error))
-    finally:
+
+    def stop():
         if program is not None and program.poll() is None:
             program.kill()
             program.wait()
-    note("%d passed, %d failed" % (passed, failed))
-    return failed
+    return steps.run(lambda: run(exe, workdir), (GLib.Error, OSError, subprocess.CalledProcessError), cleanup=stop)
 
 
 if __name__ == "__main__":

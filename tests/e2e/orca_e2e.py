@@ -21,6 +21,8 @@ import sys
 import threading
 import time
 
+from steps import Failure, Steps
+
 TITLE = "Verlanor - Un programme de Tavro V1.1"
 
 # What each gate kind's page says, by the kind's name in pages/Kinds.h: its
@@ -61,19 +63,11 @@ SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?[\[{]")
 
 lines = []  # the debug log as it comes
 lock = threading.Lock()
-passed = 0
-step = 0
+steps = Steps("e2e_orca")
+note, begin, ok = steps.note, steps.begin, steps.ok
 program = None
 orca = None
 PAGES = []  # read_pages(), once the run starts
-
-
-class Failure(Exception):
-    pass
-
-
-def note(text):
-    print("e2e_orca: " + text, flush=True)
 
 
 def reader(master):
@@ -129,17 +123,6 @@ def key(*keys):
     start = mark()
     subprocess.run(["xdotool", "key", "--delay", "60"] + list(keys), check=True)
     return start
-
-
-def begin():
-    global step
-    step += 1
-
-
-def ok(text):
-    global passed
-    passed += 1
-    note("step %d ok: %s" % (step, text))
 
 
 def count(n, one, many, none):
@@ -270,21 +253,18 @@ def run(exe, workdir, logdir):
 
 def main():
     exe, workdir, logdir = sys.argv[1:4]
-    failed = 0
-    try:
-        run(exe, workdir, logdir)
-    except (Failure, OSError, subprocess.CalledProcessError) as error:
-        failed = 1
-        note("step %d FAILED: %s" % (step, error))
+
+    def keep_log():
         with lock:
             open(os.path.join(logdir, "orca.debug"), "w").write("\n".join(lines))
-    finally:
+
+    def stop():
         for process in (program, orca):
             if process is not None and process.poll() is None:
                 process.kill()
                 process.wait()
-    note("%d passed, %d failed" % (passed, failed))
-    return failed
+    return steps.run(lambda: run(exe, workdir, logdir), (OSError, subprocess.CalledProcessError),
+                     on_failure=keep_log, cleanup=stop)
 
 
 if __name__ == "__main__":

@@ -169,8 +169,16 @@ async function boxes(program, run)
     count = await sameBoxes(program, run, 'damaged', cut, [{key: 'Enter'}, {click: kKinds[0].switches[0]}]);
     note(`Lampe0.bmp cut short and Lampe1.bmp missing: the desktop's boxes in its order, at start, `
          + `on the OUI page and at S1 (${count})`);
-    // Qt's browser platform leaves the window under a box inactive once the
-    // box closes, deaf to the keyboard until clicked: the mouse then.
+    // Only the lit lamp's picture missing, which S1 reads: once its box has
+    // closed the keyboard is the window's again, as on the desktop, with no
+    // click to bring it back. Escape then closes the OUI page, whose reset
+    // reads only pictures that are there.
+    count = await sameBoxes(program, run, 'lit-missing', dir => fs.rmSync(path.join(dir, 'Lampe1.bmp')),
+                            [{key: 'Enter'}, {click: kKinds[0].switches[0]}]);
+    await program.press('Escape');
+    await program.expect('none-rest');
+    note(`Lampe1.bmp missing: the desktop's boxes (${count}), then Escape alone closes the OUI page: `
+         + 'the window equals none-rest.png');
     const closing = program.page.waitForNavigation({timeout: 15000});
     await program.click(...kQuitter);
     await closing;

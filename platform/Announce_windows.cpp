@@ -16,8 +16,9 @@ namespace {
 
 // UI Automation core's functions, looked up when first needed, as Qt's
 // bridge loads the library too: MinGW-w64 has no import library for it, and
-// the notification came only with Windows 10 1709 (Wine 8 lacks it still),
-// so that the program starts wherever Qt does.
+// the notification came only with Windows 10 1709 (Wine 8 lacks it, Wine 10
+// has it as a stub that hands nothing on), so that the program starts
+// wherever Qt does.
 struct Core {
     using RaiseNotification = HRESULT(WINAPI*)(IRawElementProviderSimple*, int kind, int processing, BSTR text,
                                                BSTR activity);

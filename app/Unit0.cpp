@@ -67,6 +67,10 @@ TMain::TMain(QWidget* owner) : plat::TForm(owner)
     QScreen* screen = QGuiApplication::screenAt(kPlace);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
+    // Made where it is asked to stand: a platform that places a window made
+    // with no place of its own (Qt 6.8's browser platform centres it) reports
+    // that place back later, over the one the window is given below.
+    move(kPlace);
     (void)winId();
     frameSeen_ = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const plat::WindowFit placed =

@@ -25,7 +25,11 @@ tree=$out/tree
 if [ -f "$tree/CMakeCache.txt" ] && ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$tree/CMakeCache.txt"; then
     rm -rf "$tree"
 fi
+# Qt links a static program's plugins (the browser platform among them) only
+# where it may include their packages, which Debian's Qt 6.8 leaves off for
+# the packages its own plugins are split into.
 cmake -S "$repo" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF \
+    -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
     >"$tree.log" 2>&1 && cmake --build "$tree" -j "$jobs" --target verlanor >>"$tree.log" 2>&1 \

@@ -1,9 +1,9 @@
 // Starts Verlanor in this page: the ten picture files, fetched beside the
 // program, go into its working folder in the browser's file system, where
 // the program reads them as it reads them on the desktop; then the program
-// runs on the page's canvas. "Quitter" ends it, and the page leaves for the
-// closing page. Every path is relative, so that the folder works from any
-// place on a web server.
+// runs in the page's screen element, where Qt draws its windows. "Quitter"
+// ends it, and the page leaves for the closing page. Every path is relative,
+// so that the folder works from any place on a web server.
 'use strict';
 
 const kPictures = ['image1.bmp', 'image2.bmp', 'image3.bmp', 'image4.bmp', 'image5.bmp', 'image6.bmp',
@@ -51,10 +51,15 @@ function startVerlanor()
         say('Verlanor ne peut pas fonctionner dans ce navigateur : il lui faut WebAssembly et WebGL.');
         return;
     }
-    const canvas = document.getElementById('ecran');
+    // A container, not a canvas: Qt 6.4 draws into a canvas it puts there,
+    // Qt 6.5 and later give each window elements of its own inside it.
+    const screen = document.getElementById('ecran');
     let ended = false;
-    createQtAppInstance({
-        qtContainerElements: [canvas],
+    // The module's factory: Qt 6.4 names it createQtAppInstance, later Qts
+    // after the program (verlanor_entry).
+    const createInstance = typeof verlanor_entry === 'function' ? verlanor_entry : createQtAppInstance;
+    createInstance({
+        qtContainerElements: [screen],
         qtFontDpi: 96,
         preRun: [module => {
             module.addRunDependency('pictures');

@@ -14,7 +14,10 @@ jobs=${1:-${VERLANOR_JOBS:-8}}
 emscripten_version=$(cat /usr/share/emscripten/emscripten-version.txt 2>/dev/null || emcc --version | head -n 1)
 . "$repo/scripts/lib/cross-qt.sh"
 
-cross_qt_prepare wasm "$emscripten_version"
+# Mends to Qt's own browser platform, per Qt version (qt-patches/<version>/),
+# each saying what it mends; part of the cache key.
+patches=$repo/scripts/web/qt-patches
+cross_qt_prepare wasm "$emscripten_version $(cat "$patches"/*/*.patch 2>/dev/null | sha256sum)"
 
 # The stand-in emsdk: EMSDK/.emscripten names the emscripten root relative
 # to EMSDK, where Qt looks for emcc and cmake/Modules/Platform/Emscripten.cmake.
@@ -29,6 +32,10 @@ export EMSDK=$emsdk
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 cross_qt_fetch_source
+for patch in "$patches/$version"/*.patch; do
+    [ -e "$patch" ] || continue
+    patch -d "$src" -p1 --quiet --forward --no-backup-if-mismatch <"$patch"
+done
 # Only what the program uses: Core, Gui and Widgets, on the wasm platform,
 # whose backing store draws through WebGL (hence OpenGL ES stays on), with
 # no threads (wasm's default, which needs no cross-origin isolation). The

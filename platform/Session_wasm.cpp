@@ -1,5 +1,7 @@
 #include "platform/Session.h"
 
+#include "platform/PageReading.h"
+
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>
 #include <QPointer>
@@ -67,6 +69,7 @@ void setUp()
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     qApp->installEventFilter(new KeyboardHandBack(qApp));
 #endif
+    page::startReading();
 }
 
 } // namespace plat::session

@@ -41,7 +41,20 @@ rm -rf "$stage"
 mkdir -p "$stage/licenses"
 cp "$tree/verlanor.js" "$tree/verlanor.wasm" "$stage/"
 web=$repo/packaging/web
-cp "$web/index.html" "$web/page.js" "$web/closed.html" "$web/manifest.webmanifest" "$stage/"
+cp "$web/page.js" "$web/closed.html" "$web/manifest.webmanifest" "$stage/"
+# With Qt 6.8 and later the program hands its accessible objects to the page,
+# whose script screen readers read; an older Qt's build cannot be read, and
+# its page says so.
+qt_version=$(sed -n 's/^set(PACKAGE_VERSION "\(.*\)")/\1/p' "$qt"/lib/cmake/Qt6/Qt6ConfigVersion*.cmake | head -n 1)
+[ -n "$qt_version" ] || { echo "package-web.sh: no Qt version in $qt" >&2; exit 1; }
+if dpkg --compare-versions "$qt_version" ge 6.8; then
+    kept='Qt>=6.8' dropped='Qt<6.8'
+    cp "$web/screen-reader.js" "$stage/"
+else
+    kept='Qt<6.8' dropped='Qt>=6.8'
+fi
+sed -e "/<!-- begin $dropped -->/,/<!-- end $dropped -->/d" -e "/<!-- \(begin\|end\) $kept -->/d" \
+    "$web/index.html" >"$stage/index.html"
 for size in 48 64 128 256; do
     cp "$repo/pictures/icons/verlanor_$size.png" "$stage/"
 done

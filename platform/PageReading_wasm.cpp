@@ -59,7 +59,7 @@ QString webRole(QAccessibleInterface* iface, const QString& name, const QString&
     case QAccessible::PushButton: return QStringLiteral("button");
     case QAccessible::EditableText: return QStringLiteral("field");
     case QAccessible::StaticText:
-        return name == regionName ? QStringLiteral("heading") : QStringLiteral("text");
+        return name.simplified() == regionName ? QStringLiteral("heading") : QStringLiteral("text");
     case QAccessible::Graphic: return name.isEmpty() ? QStringLiteral("none") : QStringLiteral("img");
     default: break;
     }
@@ -77,7 +77,7 @@ QJsonObject node(QAccessibleInterface* iface, const QPoint& origin, QString regi
     const QString name = iface->text(QAccessible::Name);
     const QString role = webRole(iface, name, regionName);
     if (role == QLatin1String("region"))
-        regionName = name;
+        regionName = name.simplified();
     const QRect at = iface->rect().translated(-origin);
     QJsonObject object{{QStringLiteral("i"), qint64(QAccessible::uniqueId(iface))},
                        {QStringLiteral("r"), role},
@@ -178,6 +178,12 @@ void act(unsigned id, std::string what, std::string text)
 void startReading()
 {
     if (!reader().isUndefined()) {
+        // The page's elements keep the page's focus, an entry field's taking
+        // a touch screen's keyboard as a page's entry does; Qt's own input
+        // panel, asked for at each key let go in an entry field, would take
+        // the focus away from them and back, and a screen reader would tell
+        // the field again each time.
+        qApp->setAutoSipEnabled(false);
         QAccessible::installUpdateHandler(onAccessibilityUpdate);
         reader().call<void>("connect", emscripten::val::module_property("verlanorAct"));
     }

@@ -32,6 +32,7 @@ window.verlanorReading = (() => {
     let root = null, live = null;
     let programFocus = 0; // the id of the control with the program's focus
     let followed = true; // whether the page's focus has gone there since
+    const pressed = new Set(); // the keys held down that the program was given
 
     function attribute(element, name, value)
     {
@@ -165,10 +166,16 @@ window.verlanorReading = (() => {
     {
         // A key on another control is the browser's own there, such as a
         // switch's activation, but for Escape, which closes the page shown
-        // wherever the program's focus is, as on the desktop.
+        // wherever the program's focus is, as on the desktop. A key let go
+        // is the program's where it was pressed for the program, wherever
+        // the focus has gone since.
         const target = programWindow();
-        if (!target || (event.target !== elements.get(programFocus) && event.key !== 'Escape'))
+        const forProgram = event.type === 'keyup' ? pressed.delete(event.code)
+                                                  : event.target === elements.get(programFocus) || event.key === 'Escape';
+        if (!target || !forProgram)
             return;
+        if (event.type === 'keydown')
+            pressed.add(event.code);
         const handled = !target.dispatchEvent(new KeyboardEvent(event.type, event));
         const typed = event.key.length === 1 && !event.ctrlKey && !event.metaKey && !event.altKey;
         if (handled || typed || kProgramKeys.has(event.key))
@@ -179,20 +186,34 @@ window.verlanorReading = (() => {
     function connect(programAct)
     {
         act = programAct;
-        // The canvases and Qt's own entry element say nothing: the program
-        // is read here instead.
-        document.getElementById('ecran').setAttribute('aria-hidden', 'true');
-        for (const input of document.body.querySelectorAll(':scope > input'))
-            input.setAttribute('aria-hidden', 'true');
         root = document.createElement('div');
         root.id = 'programme';
         Object.assign(root.style, {position: 'fixed', left: '0', top: '0', width: '0', height: '0',
                                    opacity: '0', pointerEvents: 'none', zIndex: '-1'});
+        // A plain section, which Orca speaks however many other changes come
+        // with it (a page's opening adds the page's elements); with the
+        // status role it passes over a change that comes among others.
         live = document.createElement('div');
         live.className = 'lecteurs';
-        live.setAttribute('role', 'status');
         live.setAttribute('aria-live', 'polite');
         document.body.append(root, live);
+        // Qt gives the page's focus to an entry element of its own (unnamed,
+        // beside the windows) whenever its focus moves: the focus comes back
+        // here once Qt is done, before a screen reader hears of it, to the
+        // control that the program's focus has moved to, else to the element
+        // that had it, else to the control that has the program's focus.
+        document.addEventListener('focusin', event => {
+            if (root.contains(event.target))
+                return;
+            if (event.target.tagName === 'INPUT')
+                attribute(event.target, 'aria-hidden', 'true');
+            const had = root.contains(event.relatedTarget) ? event.relatedTarget : null;
+            queueMicrotask(() => {
+                const element = had || elements.get(programFocus);
+                if (!root.contains(document.activeElement) && element)
+                    element.focus({preventScroll: true});
+            });
+        }, true);
         root.addEventListener('keydown', onKey);
         root.addEventListener('keyup', onKey);
         root.addEventListener('focusin', event => {
@@ -212,6 +233,15 @@ window.verlanorReading = (() => {
                 act(Number(event.target.dataset.id), 'text', event.target.value);
         });
     }
+
+    // Qt's screen, its canvases and the focus Qt gives them say nothing,
+    // from the start: the program is read here instead.
+    document.addEventListener('DOMContentLoaded', () => {
+        const screen = document.getElementById('ecran');
+        screen.removeAttribute('aria-label');
+        screen.removeAttribute('aria-describedby');
+        screen.setAttribute('aria-hidden', 'true');
+    });
 
     return {connect, update, focus, announce};
 })();

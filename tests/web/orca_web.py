@@ -20,6 +20,7 @@ a fresh profile; each step waits for what Orca says, never for a fixed time.
 
 import functools
 import http.server
+import json
 import os
 import pty
 import re
@@ -38,6 +39,7 @@ from steps import Failure, Steps  # noqa: E402
 BROWSERS = {"chromium": os.environ.get("VERLANOR_CHROMIUM", "/usr/bin/chromium"),
             "firefox": os.environ.get("VERLANOR_FIREFOX", "/usr/bin/firefox-esr")}
 TITLE = "Fonction ET ou fonction AND"
+ROWS = ["L pour S1 = %d et S2 = %d" % (s1, s2) for s1 in (0, 1) for s2 in (0, 1)]
 
 name = os.environ.get("VERLANOR_WEB_BROWSER", "")
 steps = Steps("web_orca@%s" % name)
@@ -46,9 +48,22 @@ hear, key, mark = desktop.hear, desktop.key, desktop.mark
 server = None
 
 
+# What Orca says when the browser's window gets the focus back. In a private
+# X server without a window manager, Firefox now and then takes the grab of
+# a key that Orca binds for a loss of its window's focus: Orca then tells the
+# window again, and the key has done nothing.
+REFOCUSED = re.compile(r"(cadre|Plus aucun \w+)\.?$")
+
+
 def says(pattern, *keys):
-    """Presses `keys` and waits for Orca to say something matching `pattern`."""
-    return hear(key(*keys), pattern, pattern)
+    """Presses `keys` and waits for Orca to say something matching `pattern`;
+    once more if the key was lost to the window's refocusing."""
+    at = key(*keys)
+    said = hear(at, pattern, "%s|%s" % (pattern, REFOCUSED.pattern))
+    if REFOCUSED.search(said) and not re.search(pattern, said):
+        note("    the window lost the focus to %s; pressed again" % " ".join(keys))
+        said = hear(key(*keys), pattern, pattern)
+    return said
 
 
 def serve(folder):
@@ -71,6 +86,11 @@ def serve(folder):
 
 def browser_command(exe, profile, url):
     if name == "chromium":
+        # Chromium, in English where its French texts are not installed,
+        # would offer to translate the French page, aloud.
+        os.makedirs(os.path.join(profile, "Default"))
+        with open(os.path.join(profile, "Default", "Preferences"), "w") as prefs:
+            json.dump({"translate": {"enabled": False}}, prefs)
         command = [exe, "--force-renderer-accessibility", "--no-first-run", "--no-default-browser-check",
                    "--password-store=basic", "--user-data-dir=" + profile, "--window-position=0,0",
                    "--window-size=1280,1024", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
@@ -95,6 +115,15 @@ def run(exe, workdir, logdir):
     tty.setraw(slave)
     threading.Thread(target=desktop.reader, args=(master,), daemon=True).start()
     url = serve(os.environ["VERLANOR_WEB_DIR"])
+
+    # Orca is set not to read the whole page aloud once it has loaded, which
+    # it would do over the steps' own speech.
+    settings = os.path.join(os.environ["XDG_DATA_HOME"], "orca")
+    os.makedirs(settings, exist_ok=True)
+    with open(os.path.join(settings, "user-settings.conf"), "w") as conf:
+        json.dump({"general": {"sayAllOnLoad": False}, "pronunciations": {}, "keybindings": {},
+                   "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {},
+                                            "keybindings": {}, "sayAllOnLoad": False}}}, conf)
 
     begin()
     desktop.orca = subprocess.Popen(["orca", "--debug-file=" + os.ttyname(slave)],
@@ -122,37 +151,43 @@ def run(exe, workdir, logdir):
     ok("Orca reads Verlanor in %s: OUI focused" % name)
 
     begin()
-    says(r"^ET bouton", "Tab", "Tab")
+    says(r"^NON bouton", "Tab")
+    says(r"^ET bouton", "Tab")
     says(r"^Page %s\.?$" % TITLE, "space")
     ok("Tab to ET, Space: the page's opening announced")
 
-    # The truth table by Tab from ET, through the selector bar and
-    # "Annuler": one answer wrong, checked with Enter, twice.
-    begin()
-    says(r"^L pour S1 = 0 et S2 = 0", *["Tab"] * 7)
-    key("0", "Tab", "0", "Tab", "0", "Tab", "0")
-    for _ in range(2):
-        says(r"^3 réponses justes, 1 à refaire\.?$", "Return")
-    ok("Tab lands on the first field by its name; the summary is announced at each check")
-
-    # The switches, which never take the focus: reached in browse mode, from
+    # The switches, which never take the focus: reached in browse mode, by
     # the page's title, and activated.
     begin()
-    says(r"(?i)navigation", "Insert+a")
-    says(r"^%s" % TITLE, "shift+h")
+    says(r"^%s" % TITLE, "h")
     for switch, lamp in (("S1", "éteinte"), ("S2", "allumée")):
         says(r"^Interrupteur %s" % switch, "b")
         says(r"^Interrupteur %s actionné, lampe %s\.?$" % (switch, lamp), "space")
     ok("in browse mode, from the title: S1 and S2 activated, each press and the lamp announced")
 
+    # From the switches by Tab to "Annuler" and on to the truth table, each
+    # control heard as the focus reaches it (Orca, changing its key grabs
+    # as the focus enters an entry, drops keys pressed faster than a learner
+    # would): one answer wrong, checked with Enter, twice.
     begin()
-    says(r"^Annuler bouton", "b")
-    says(r"^Page %s fermée" % TITLE, "space")
+    says(r"^Annuler bouton", "Tab")
+    for row in ROWS:
+        if row != ROWS[0]:
+            says(r"^0$", "0")
+        says(r"^%s" % re.escape(row), "Tab")
+    says(r"^0$", "0")
+    for _ in range(2):
+        says(r"^3 réponses justes, 1 à refaire\.?$", "Return")
+    ok("Tab from the switches: \"Annuler\", then the fields by their names; the summary is announced at each "
+       "check")
+
+    begin()
+    says(r"^Page %s fermée" % TITLE, "Escape")
     with desktop.lock:
         errors = [line for line in desktop.lines if desktop.ORCA_ERRORS.search(line)]
     if errors:
         raise Failure("Orca failed on the page: %s" % errors[0])
-    ok("\"Annuler\" closes the page, announced")
+    ok("Escape closes the page, announced")
     for said in desktop.spoken_since(0):
         note("    heard: %s" % said)
 
@@ -168,8 +203,8 @@ def main():
                   "page says" % browser, flush=True)
             return 77
         env = dict(os.environ, VERLANOR_ORCA_DRIVER=os.path.abspath(__file__), VERLANOR_WEB_BROWSER=browser)
-        os.execve(os.path.join(HERE, "..", "e2e", "run_orca.sh"),
-                  ["run_orca.sh", BROWSERS[browser], os.path.join(HERE, "..", "..")], env)
+        os.execve("/bin/bash", ["bash", os.path.join(HERE, "..", "e2e", "run_orca.sh"), BROWSERS[browser],
+                                os.path.join(HERE, "..", "..")], env)
     exe, workdir, logdir = sys.argv[1:4]
 
     def keep_log():

@@ -320,7 +320,7 @@ function find(tree, role, name)
 function line(node)
 {
     return `${node.role} ${node.name}${node.description ? ` "${node.description.trim()}"` : ''}`
-           + `${node.value !== undefined && node.role === 'textbox' ? ` [${node.value}]` : ''}`;
+           + `${node.role === 'textbox' ? ` [${node.value ?? ''}]` : ''}`;
 }
 
 // A page's region as lines, each indented by its depth.
@@ -329,21 +329,22 @@ function outline(node, depth = 0)
     return [' '.repeat(2 * depth) + line(node), ...node.children.flatMap(child => outline(child, depth + 1))];
 }
 
-// What each page reads: its title, a description of its circuit, its
-// fields by their rows and its symbol box's texts (equations in words).
+// What each page reads: its lamp at rest, its title, a description of its
+// circuit, its fields by their rows and its symbol box's texts (equations
+// in words).
 const kRows = {1: ['L pour S1 = 0', 'L pour S1 = 1'],
                2: ['L pour S1 = 0 et S2 = 0', 'L pour S1 = 0 et S2 = 1', 'L pour S1 = 1 et S2 = 0',
                    'L pour S1 = 1 et S2 = 1']};
 const kPagesRead = {
-    OUI: {title: 'Fonction OUI ou fonction YES', inputs: 1, symbol: ['S1', 'L', 'L égale S1']},
-    NON: {title: 'Fonction NON ou fonction NOT', inputs: 1, symbol: ['S1', 'L', 'L égale non S1']},
-    ET: {title: 'Fonction ET ou fonction AND', inputs: 2, symbol: ['S1', 'L', 'L égale S1 et S2', 'S2']},
-    OU: {title: 'Fonction OU ou fonction OR', inputs: 2, symbol: ['S1', 'L', 'L égale S1 ou S2', 'S2']},
-    NAND: {title: 'Fonction NON-ET ou fonction NAND', inputs: 2,
+    OUI: {lamp: 'éteinte', title: 'Fonction OUI ou fonction YES', inputs: 1, symbol: ['S1', 'L', 'L égale S1']},
+    NON: {lamp: 'allumée', title: 'Fonction NON ou fonction NOT', inputs: 1, symbol: ['S1', 'L', 'L égale non S1']},
+    ET: {lamp: 'éteinte', title: 'Fonction ET ou fonction AND', inputs: 2, symbol: ['S1', 'L', 'L égale S1 et S2', 'S2']},
+    OU: {lamp: 'éteinte', title: 'Fonction OU ou fonction OR', inputs: 2, symbol: ['S1', 'L', 'L égale S1 ou S2', 'S2']},
+    NAND: {lamp: 'allumée', title: 'Fonction NON-ET ou fonction NAND', inputs: 2,
            symbol: ['S1', 'L', 'L égale non (S1 et S2)', 'S2', 'L égale non S1 ou non S2']},
-    NOR: {title: 'Fonction NON-OU ou fonction NOR', inputs: 2,
+    NOR: {lamp: 'allumée', title: 'Fonction NON-OU ou fonction NOR', inputs: 2,
           symbol: ['S1', 'L', 'L égale non (S1 ou S2)', 'S2', 'L égale non S1 et non S2']},
-    OUX: {title: 'Fonction OUX ou fonction XOR', inputs: 2,
+    OUX: {lamp: 'éteinte', title: 'Fonction OUX ou fonction XOR', inputs: 2,
           symbol: ['S1', 'L', 'L égale S1 ou exclusif S2', 'S2', 'L égale S1 et non S2, ou non S1 et S2']},
 };
 const kTitle = 'Verlanor - Un programme de Tavro V1.1';
@@ -378,7 +379,8 @@ async function reading(program, run)
                 return found;
             await sleep(100);
         } while (Date.now() < deadline);
-        fail(`${what}; the page reads:\n${outline(tree).join('\n')}`);
+        const on = [...descendants(tree)].find(node => node.focused);
+        fail(`${what}; the focus is on ${on ? line(on) : 'nothing'}, and the page reads:\n${outline(tree).join('\n')}`);
     };
     const focused = tree => [...descendants(tree)].find(node => node.focused);
     const said = async (what, text) => {
@@ -421,7 +423,7 @@ async function reading(program, run)
             JSON.stringify(fields.map(line)) !== JSON.stringify(kRows[page.inputs].map(row => `textbox ${row} "${kHint}" []`))
                 && 'its fields are not named by their rows, with the hint, empty',
             !lines.some(l => l.trim() === 'button Interrupteur S1 "au repos"') && 'S1 does not read at rest',
-            !lines.some(l => l.trim() === 'image Lampe L "éteinte"') && 'the lamp does not read off',
+            !lines.some(l => l.trim() === `image Lampe L "${page.lamp}"`) && `the lamp does not read ${page.lamp}`,
             JSON.stringify(texts) !== JSON.stringify(page.symbol) && 'its symbol box does not read its equations',
             lines.some(l => /_|○/.test(l)) && 'a negation bar or a ring is read',
             !region.description && 'its circuit is not described',
@@ -442,6 +444,8 @@ async function reading(program, run)
     await program.press('Tab', et.tab);
     await program.press('Enter');
     await said('Enter on ET', 'Page Fonction ET ou fonction AND');
+    // The focus back on OUI, where the grabs have it.
+    await program.pressShifted('Tab', et.tab);
     // A screen reader's activation of a switch, which never has the focus,
     // presses it once: the circuit shows S1 alone actuated.
     const activate = name => program.page.evaluate(caption => {
@@ -457,16 +461,16 @@ async function reading(program, run)
         find(tree, 'button', 'Interrupteur S1')?.description === 'actionné'
         && find(tree, 'button', 'Interrupteur S2')?.description === 'actionné'
         && find(tree, 'image', 'Lampe L')?.description === 'allumée');
-    if (focused(await accessibleTree(session))?.name !== 'ET')
-        fail('activating the switches moved the focus off ET');
+    if (focused(await accessibleTree(session))?.name !== 'OUI')
+        fail('activating the switches moved the focus off OUI');
     note('activating S1 then S2 presses each once: the lamp lights, both announced, the window equals ET-s1s2.png');
 
     // Tab from the selector bar through "Annuler" to the first field,
     // focused by its name. A screen reader that moves the focus to the third
     // field moves the program's: a digit typed lands there, and Shift+Tab
     // goes back from there. The answers typed, one wrong, and checked.
-    const values = tree => [...descendants(tree)].filter(node => node.role === 'textbox').map(node => node.value);
-    await program.press('Tab', kTabsToFirstField - et.tab);
+    const values = tree => [...descendants(tree)].filter(node => node.role === 'textbox').map(node => node.value ?? '');
+    await program.press('Tab', kTabsToFirstField);
     await until('the focus is not on the first field', tree => focused(tree)?.name === kRows[2][0]);
     await program.page.evaluate(name => {
         [...document.querySelectorAll('#programme input')].find(i => i.getAttribute('aria-label') === name).focus();
@@ -481,14 +485,14 @@ async function reading(program, run)
     await program.press('Enter');
     await said('Enter in a field', '3 réponses justes, 1 à refaire');
     await until('the fields do not read their marks', tree => JSON.stringify([...descendants(tree)]
-        .filter(node => node.role === 'textbox').map(node => [node.description, node.value]))
+        .filter(node => node.role === 'textbox').map(node => [node.description, node.value ?? '']))
         === JSON.stringify([['juste', '0'], ['juste', '0'], ['juste', '0'], ['à refaire', '']]));
     const before = (await heard()).length;
     await program.press('Enter');
     await said('Enter again', '3 réponses justes, 1 à refaire');
     if ((await heard()).length <= before)
         fail('the same summary was not given to the live region again');
-    note('Tab from ET lands on "L pour S1 = 0 et S2 = 0"; a digit typed where a screen reader moved the focus '
+    note('Tab from OUI lands on "L pour S1 = 0 et S2 = 0"; a digit typed where a screen reader moved the focus '
          + 'lands in that field; Enter checks: marks read, the summary announced, again at the next check');
 
     // "Effacer tout", two Tabs on, then Escape closes the page.

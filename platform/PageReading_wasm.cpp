@@ -178,12 +178,6 @@ void act(unsigned id, std::string what, std::string text)
 void startReading()
 {
     if (!reader().isUndefined()) {
-        // The page's elements keep the page's focus, an entry field's taking
-        // a touch screen's keyboard as a page's entry does; Qt's own input
-        // panel, asked for at each key let go in an entry field, would take
-        // the focus away from them and back, and a screen reader would tell
-        // the field again each time.
-        qApp->setAutoSipEnabled(false);
         QAccessible::installUpdateHandler(onAccessibilityUpdate);
         reader().call<void>("connect", emscripten::val::module_property("verlanorAct"));
     }

@@ -107,6 +107,20 @@ window.verlanorReading = (() => {
         });
     }
 
+    // Qt's browser platform keeps an entry element of its own (unnamed,
+    // beside the windows), which takes the page's focus at each move of the
+    // program's focus and at each key let go in an entry field: a screen
+    // reader would hear the focus leave and come back each time. The keys
+    // reach the program from here, so it is kept out of the focus and of
+    // what screen readers read.
+    function quietQtEntry()
+    {
+        for (const entry of document.body.querySelectorAll(':scope > input:not([disabled])')) {
+            entry.disabled = true;
+            attribute(entry, 'aria-hidden', 'true');
+        }
+    }
+
     function follow()
     {
         const element = elements.get(programFocus);
@@ -122,6 +136,7 @@ window.verlanorReading = (() => {
     // pressed by activation, x, y, w, h: its place, c: [node...]}.
     function update(json)
     {
+        quietQtEntry();
         const tree = JSON.parse(json);
         const seen = new Set();
         place(root, tree.windows, {x: 0, y: 0}, seen);
@@ -197,19 +212,16 @@ window.verlanorReading = (() => {
         live.className = 'lecteurs';
         live.setAttribute('aria-live', 'polite');
         document.body.append(root, live);
-        // Qt gives the page's focus to an entry element of its own (unnamed,
-        // beside the windows) whenever its focus moves: the focus comes back
-        // here once Qt is done, before a screen reader hears of it, to the
-        // control that the program's focus has moved to, else to the element
-        // that had it, else to the control that has the program's focus.
+        // The page's focus stays here: where it lands elsewhere (Qt's canvas
+        // clicked, say), it comes back once Qt is done, to the control that
+        // has the program's focus, else to the element that had it.
         document.addEventListener('focusin', event => {
             if (root.contains(event.target))
                 return;
-            if (event.target.tagName === 'INPUT')
-                attribute(event.target, 'aria-hidden', 'true');
+            quietQtEntry();
             const had = root.contains(event.relatedTarget) ? event.relatedTarget : null;
             queueMicrotask(() => {
-                const element = had || elements.get(programFocus);
+                const element = elements.get(programFocus) || had;
                 if (!root.contains(document.activeElement) && element)
                     element.focus({preventScroll: true});
             });

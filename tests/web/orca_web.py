@@ -46,24 +46,12 @@ steps = Steps("web_orca@%s" % name)
 note, begin, ok = steps.note, steps.begin, steps.ok
 hear, key, mark = desktop.hear, desktop.key, desktop.mark
 server = None
-
-
-# What Orca says when the browser's window gets the focus back. In a private
-# X server without a window manager, Firefox now and then takes the grab of
-# a key that Orca binds for a loss of its window's focus: Orca then tells the
-# window again, and the key has done nothing.
-REFOCUSED = re.compile(r"(cadre|Plus aucun \w+)\.?$")
+window_manager = None
 
 
 def says(pattern, *keys):
-    """Presses `keys` and waits for Orca to say something matching `pattern`;
-    once more if the key was lost to the window's refocusing."""
-    at = key(*keys)
-    said = hear(at, pattern, "%s|%s" % (pattern, REFOCUSED.pattern))
-    if REFOCUSED.search(said) and not re.search(pattern, said):
-        note("    the window lost the focus to %s; pressed again" % " ".join(keys))
-        said = hear(key(*keys), pattern, pattern)
-    return said
+    """Presses `keys` and waits for Orca to say something matching `pattern`."""
+    return hear(key(*keys), pattern, pattern)
 
 
 def serve(folder):
@@ -129,6 +117,12 @@ def run(exe, workdir, logdir):
     desktop.orca = subprocess.Popen(["orca", "--debug-file=" + os.ttyname(slave)],
                                     stdout=open(os.path.join(logdir, "orca.log"), "wb"), stderr=subprocess.STDOUT)
     hear(0, "that it started", r"^Lecteur d’écran activé", seconds=60)
+    # A window manager gives the browser's window the focus, as a desktop
+    # does: without one, Firefox takes the X server's grab of a key that Orca
+    # binds for a loss of its window's focus, and loses the page's focus.
+    global window_manager
+    window_manager = subprocess.Popen(["openbox"], stdout=open(os.path.join(logdir, "wm.log"), "wb"),
+                                      stderr=subprocess.STDOUT)
     # Both browsers give their pages to AT-SPI where a screen reader runs.
     env = dict(os.environ, GNOME_ACCESSIBILITY="1", ACCESSIBILITY_ENABLED="1")
     start = mark()
@@ -145,7 +139,7 @@ def run(exe, workdir, logdir):
                                capture_output=True, text=True).stdout.split()
         window = found[-1] if found else None
         time.sleep(0.2)
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True)
     # The program takes the page's focus once it runs, on OUI.
     hear(start, "the focus on OUI", r"^OUI bouton", seconds=90)
     ok("Orca reads Verlanor in %s: OUI focused" % name)
@@ -212,7 +206,7 @@ def main():
             open(os.path.join(logdir, "orca.debug"), "w").write("\n".join(desktop.lines))
 
     def stop():
-        for process in (desktop.program, desktop.orca):
+        for process in (desktop.program, desktop.orca, window_manager):
             if process is not None and process.poll() is None:
                 process.kill()
                 process.wait()

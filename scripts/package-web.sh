@@ -4,7 +4,8 @@
 # machine), and makes in build-web/:
 #   verlanor/                 the static folder any web server can serve:
 #                             index.html, the program, its ten pictures
-#   verlanor-1.1-web.zip      that folder, archived
+#   verlanor-<version>-web.zip that folder, archived (<version>: the build's
+#                             PROJECT_VERSION, CMakeLists.txt)
 # Every path in the folder is relative, so that it works from a sub-folder.
 # Prints the folder's size and its compressed transfer (gzip -9 of each file).
 #
@@ -34,6 +35,7 @@ cmake -S "$repo" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTI
     -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
     >"$tree.log" 2>&1 && cmake --build "$tree" -j "$jobs" --target verlanor >>"$tree.log" 2>&1 \
     || { cat "$tree.log"; exit 1; }
+version=$(project_version "$tree")
 
 # The folder as it lies on the server.
 stage=$out/verlanor

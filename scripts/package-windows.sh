@@ -2,11 +2,14 @@
 # Builds Verlanor for 64-bit Windows with Debian's MinGW-w64 and a Qt built
 # from Debian's source (scripts/windows/build-qt.sh, cached per machine), and
 # makes in build-windows/:
-#   verlanor-1.1-setup.exe   the installer (NSIS), for the current user or for
-#                            all users; /S installs silently
-#   verlanor-1.1.msi         the Windows Installer package (Debian's wixl), for
-#                            all users, as Group Policy deploys it
-#   verlanor-1.1-windows.zip the portable program, run where it is unzipped
+#   verlanor-<version>-setup.exe   the installer (NSIS), for the current user
+#                                  or for all users; /S installs silently
+#   verlanor-<version>.msi         the Windows Installer package (Debian's
+#                                  wixl), for all users, as Group Policy
+#                                  deploys it
+#   verlanor-<version>-windows.zip the portable program, run where it is
+#                                  unzipped
+# where <version> is the build's PROJECT_VERSION (CMakeLists.txt).
 # Qt comes as its own DLLs beside the program, so that it can be replaced.
 # The uninstaller is written by a program that NSIS makes for it, run once
 # under Wine in a prefix of the packaging's own (build-windows/wine-package).
@@ -25,6 +28,7 @@ cmake -S "$repo" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$repo/tests/windows/wine-run.sh;$qt" \
     >"$tree.log" 2>&1 && cmake --build "$tree" -j "$jobs" >>"$tree.log" 2>&1 || { cat "$tree.log"; exit 1; }
+version=$(project_version "$tree")
 
 # What is installed, as it lies in Program Files\Verlanor or the archive.
 stage=$out/verlanor-$version

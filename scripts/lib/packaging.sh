@@ -2,13 +2,18 @@
 # scripts/package-windows.sh). Expects repo (the project's root) and jobs.
 
 # package_start FOLDER BUILD-QT: makes the output folder $repo/FOLDER and
-# sets out to it, qt to the cross Qt's prefix (BUILD-QT is the script that
-# builds it, relative to repo) and version to the program's version.
+# sets out to it, and qt to the cross Qt's prefix (BUILD-QT is the script
+# that builds it, relative to repo).
 package_start() {
     out=$repo/$1
     mkdir -p "$out"
     qt=$("$repo/$2" "$jobs" | tail -n 1)
-    version=$(sed -n 's/^project(Verlanor VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")
+}
+
+# project_version TREE: the program's version (PROJECT_VERSION) as the build
+# configured in TREE has it, which names the installers and archives.
+project_version() {
+    sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"
 }
 
 # copy_pictures FOLDER: the ten pictures the program reads beside itself.

@@ -22,7 +22,7 @@ else
     exe=${1:?$usage}
     src=${2:?$usage}
 fi
-title='Verlanor - Un programme de Tavro V1.1'
+title="Verlanor - Un programme de Tavro V${VERLANOR_VERSION:?names no version: the title ends with PROJECT_VERSION}"
 
 passed=0 failed=0 step=0
 tmp='' xvfb_pid='' app_pid='' win='' shot='' seen=''

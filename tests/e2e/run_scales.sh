@@ -23,7 +23,7 @@ exe=${1:?$usage}
 src=${2:?$usage}
 shift 2
 [ $# -gt 0 ] || { echo "$usage" >&2; exit 2; }
-title='Verlanor - Un programme de Tavro V1.1'
+title="Verlanor - Un programme de Tavro V${VERLANOR_VERSION:?names no version: the title ends with PROJECT_VERSION}"
 
 passed=0 failed=0
 tmp='' xvfb_pid='' app_pid='' wm_pid=''

@@ -22,7 +22,7 @@ msi=${2:?usage}
 archive=${3:?usage}
 linux_exe=${4:?usage}
 src=${5:?usage}
-title='Verlanor - Un programme de Tavro V1.1'
+title="Verlanor - Un programme de Tavro V${VERLANOR_VERSION:?names no version: the title ends with PROJECT_VERSION}"
 wine=${WINE:-/usr/lib/wine/wine64}
 wineserver=${WINESERVER:-/usr/lib/wine/wineserver}
 

@@ -26,7 +26,7 @@ if [ -z "${VERLANOR_UIA_DIR:-}" ]; then
     exec "$repo/tests/windows/in-xvfb.sh" "$0" "$tree" "$src"
 fi
 tmp=$VERLANOR_UIA_DIR
-title='Verlanor - Un programme de Tavro V1.1'
+title="Verlanor - Un programme de Tavro V${VERLANOR_VERSION:?names no version: the title ends with PROJECT_VERSION}"
 app_pid='' client_pid=''
 test_name=uia-wine fail_log=client.log
 stop() {

@@ -43,7 +43,11 @@ rm -rf "$stage"
 mkdir -p "$stage/licenses"
 cp "$tree/verlanor.js" "$tree/verlanor.wasm" "$stage/"
 web=$repo/packaging/web
-cp "$web/index.html" "$web/page.js" "$web/closed.html" "$web/manifest.webmanifest" "$stage/"
+cp "$web/index.html" "$web/closed.html" "$web/manifest.webmanifest" "$stage/"
+# The page fetches the pictures that the build's list names.
+pictures=$(picture_files | sed "s/.*/'&'/" | paste -sd, - | sed 's/,/, /g')
+sed "s|/\* @PICTURE_FILES@:[^*]*\*/|$pictures|" "$web/page.js" >"$stage/page.js"
+grep -qF "[$pictures]" "$stage/page.js" || { echo "package-web.sh: page.js has no @PICTURE_FILES@ list to fill" >&2; exit 1; }
 for size in 48 64 128 256; do
     cp "$repo/pictures/icons/verlanor_$size.png" "$stage/"
 done

@@ -16,11 +16,17 @@ project_version() {
     sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"
 }
 
-# copy_pictures FOLDER: the ten pictures the program reads beside itself.
+# picture_files: the ten pictures the program reads beside itself, one name
+# a line, as the build's install rules list them too.
+picture_files() {
+    cat "$repo/pictures/picture-files.txt"
+}
+
+# copy_pictures FOLDER: those pictures, copied into FOLDER.
 copy_pictures() {
     local name
-    for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
-        cp "$repo/pictures/$name.bmp" "$1/"
+    for name in $(picture_files); do
+        cp "$repo/pictures/$name" "$1/"
     done
 }
 

@@ -205,8 +205,8 @@ if [ -n "$entry" ]; then
 else
     [ -x "$exe" ] || fail "no program at $exe"
     pictures=$tmp/run
-    for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
-        cp "$src/pictures/$name.bmp" "$tmp/run/" 2>/dev/null || fail "pictures/$name.bmp is missing from $src"
+    for name in $(cat "$src/pictures/picture-files.txt"); do
+        cp "$src/pictures/$name" "$tmp/run/" 2>/dev/null || fail "pictures/$name is missing from $src"
     done
 fi
 for name in Lampe0 Lampe1; do

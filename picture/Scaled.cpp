@@ -2,7 +2,6 @@
 
 #include "picture/Contacts.h"
 #include "picture/Grid.h"
-#include "picture/Symbols.h"
 #include "picture/PictureMemory.h"
 
 #include <QtGlobal>
@@ -193,21 +192,18 @@ QImage scaledPicture(const QImage& picture96, double ratio)
     return filtered(picture96, ratio);
 }
 
-QImage builtInPicture(const QString& resource, double ratio)
+QImage builtInPicture(const QString& resource, double ratio, const Drawing& drawing)
 {
     ratio = normalised(ratio);
     if (ratio == 1.0)
         return QImage(resource);
+    if (drawing)
+        return drawing(ratio);
     const QString name = resource.section(QLatin1Char('/'), -1);
-    if (const SwitchDrawing* drawing = builtInSwitch(name))
-        return drawSwitch(*drawing, ratio);
+    if (const SwitchDrawing* contacts = builtInSwitch(name))
+        return drawSwitch(*contacts, ratio);
     if (name == QLatin1String("lamp.bmp"))
         return drawLamp(false, ratio);
-    if (name.startsWith(QLatin1String("symbol_")) && name.endsWith(QLatin1String(".bmp"))) {
-        QImage symbol = drawSymbol(name.mid(7, name.size() - 11), ratio);
-        if (!symbol.isNull())
-            return symbol;
-    }
     return scaledPicture(QImage(resource), ratio);
 }
 

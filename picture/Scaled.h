@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 namespace pic {
 
 // A 96-dpi length at the ratio, in device pixels, rounded as the control
@@ -28,9 +30,15 @@ int scaledLength(int length96, double ratio);
 // transparent colour. Throws EOutOfMemory when the copy cannot be allocated.
 QImage scaledPicture(const QImage& picture96, double ratio);
 
+// A built-in picture drawn at a ratio, by whoever knows what it shows (a gate
+// symbol by its kind's recipe).
+using Drawing = std::function<QImage(double ratio)>;
+
 // A built-in picture (a Qt resource such as ":/pictures/lamp.bmp") at the
-// ratio: the committed file at ratio 1, drawn anew at any other ratio.
-// A resource with no drawing is resampled as scaledPicture does.
-QImage builtInPicture(const QString& resource, double ratio);
+// ratio: the committed file at ratio 1, drawn anew at any other ratio, by
+// `drawing` when one is given, else by the contacts' and the lamp's drawings
+// (Contacts.h) that the file's name says. A resource with no drawing is
+// resampled as scaledPicture does.
+QImage builtInPicture(const QString& resource, double ratio, const Drawing& drawing = {});
 
 } // namespace pic

@@ -11,6 +11,7 @@ void ShownPicture::set(QImage picture)
     if (scale().isOne()) {
         picture_.set(std::move(picture));
         resource_.clear();
+        drawing_ = nullptr;
         scaled_ = QImage();
         stale_ = true;
         return;
@@ -23,16 +24,18 @@ void ShownPicture::set(QImage picture)
     QImage shown = pic::scaledPicture(next.drawn(), scale().ratio());
     picture_ = std::move(next);
     resource_.clear();
+    drawing_ = nullptr;
     scaled_ = std::move(shown);
     scaledAt_ = scale();
     scaledFactor_ = 1;
     stale_ = false;
 }
 
-void ShownPicture::setResource(const QString& name)
+void ShownPicture::setResource(const QString& name, pic::Drawing drawing)
 {
     picture_.setResource(name);
     resource_ = name;
+    drawing_ = std::move(drawing);
     scaled_ = QImage();
     stale_ = true;
 }
@@ -50,7 +53,7 @@ const QImage& ShownPicture::drawn(double devicePixelRatio) const
             // A built-in picture is drawn anew at the scale, sharp.
             scaled_ = resource_.isEmpty()
                           ? pic::scaledPicture(picture_.drawn(), at.ratio())
-                          : pic::transparentByBottomLeft(pic::builtInPicture(resource_, at.ratio()));
+                          : pic::transparentByBottomLeft(pic::builtInPicture(resource_, at.ratio(), drawing_));
             scaled_.setDevicePixelRatio(factor); // drawn at the window's size; a shared picture is copied
         } catch (const pic::Exception&) {
             scaled_ = QImage(); // a picture that memory cannot hold is drawn as none

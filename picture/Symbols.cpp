@@ -208,7 +208,7 @@ void drawOne(QImage& image, const Grid& grid, int left)
     }
     // A place between pixel edges falls between their places on the grid.
     auto snap = [&grid](double v) {
-        const double below = std::floor(v);
+        const int below = int(std::floor(v));
         return grid.at(below) + (grid.at(below + 1) - grid.at(below)) * (v - below);
     };
     static const QPointF outline[] = {{4, 13}, {7, 13}, {7, 30}, {4, 30}, {4, 18},
@@ -311,7 +311,7 @@ void drawNegation(QImage& image, const Grid& grid)
 
 } // namespace
 
-QImage drawSymbol(const Symbol& symbol, double ratio)
+QImage drawSymbol(const Symbol& symbol, Ratio ratio)
 {
     const Grid grid{ratio};
     QImage image = grid.canvas({kSymbolWidth, kSymbolHeight});

@@ -4,6 +4,8 @@
 // generator writes the committed 16-colour files from it at ratio 1, and the
 // program draws them at its own.
 
+#include "picture/Ratio.h"
+
 #include <QImage>
 
 namespace pic {
@@ -20,6 +22,6 @@ struct Symbol {
 };
 
 // The symbol, RGB32 on white at ratio 1 (see Grid).
-QImage drawSymbol(const Symbol& symbol, double ratio);
+QImage drawSymbol(const Symbol& symbol, Ratio ratio);
 
 } // namespace pic

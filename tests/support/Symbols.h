@@ -17,7 +17,7 @@ inline pic::Drawing symbolDrawing(const QString& fileName)
     for (const pages::Kind& kind : pages::kKinds) {
         const pages::GateTable& table = kind.table();
         if (QString::fromLatin1(table.symbolPicture).section(QLatin1Char('/'), -1) == fileName)
-            return [symbol = table.symbol](double ratio) { return pic::drawSymbol(symbol, ratio); };
+            return [symbol = table.symbol](pic::Ratio ratio) { return pic::drawSymbol(symbol, ratio); };
     }
     return {};
 }

@@ -21,9 +21,10 @@ jobs=${1:-${VERLANOR_JOBS:-8}}
 . "$repo/scripts/lib/packaging.sh"
 package_start build-windows scripts/windows/build-qt.sh
 
-# The program, and with it the widget tests, which scripts/test-windows.sh runs.
+# The program, and with it the widget tests, which scripts/test-windows.sh
+# runs; a warning of MinGW-w64's in the program's libraries stops it.
 tree=$out/tree
-cmake -S "$repo" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S "$repo" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVERLANOR_WERROR=ON \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$repo/tests/windows/wine-run.sh;$qt" \

@@ -26,7 +26,8 @@ Ratio::Ratio(double value)
     double rest = value;
     for (;;) {
         const double whole = std::floor(rest);
-        const long long p2 = (long long)whole * p1 + p0, q2 = (long long)whole * q1 + q0;
+        const auto term = static_cast<long long>(whole);
+        const long long p2 = term * p1 + p0, q2 = term * q1 + q0;
         if (q2 > kLargestDenominator || p2 > INT_MAX)
             break;
         p0 = p1, q0 = q1, p1 = p2, q1 = q2;

@@ -35,7 +35,8 @@ struct Ratio {
     constexpr Ratio() = default;
     constexpr Ratio(int numerator, int denominator) : num(numerator), den(denominator) {}
     // The simplest fraction within 1e-9 of `value` (> 0), relative to it.
-    Ratio(double value); // NOLINT: a ratio is given as a number as readily as a fraction
+    // Not explicit: a ratio is given as a number as readily as a fraction.
+    Ratio(double value);
 
     double value() const { return double(num) / double(den); }
     bool isOne() const { return num == den; }
@@ -45,7 +46,10 @@ struct Ratio {
     // The same for any 64-bit v, where the result may not fit an int.
     long long scaled(long long v) const;
 
-    friend bool operator==(Ratio a, Ratio b) { return (long long)a.num * b.den == (long long)b.num * a.den; }
+    friend bool operator==(Ratio a, Ratio b)
+    {
+        return static_cast<long long>(a.num) * b.den == static_cast<long long>(b.num) * a.den;
+    }
 };
 
 // A 96-dpi length at the ratio, as a place, and never less than one pixel

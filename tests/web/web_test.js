@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import {desktopBoxes} from './desktop.js';
-import {Program, copyPackage, fail, kPictures, launch, serve, sleep} from './harness.js';
+import {Program, copyPackage, fail, launch, pictureFiles, serve, sleep} from './harness.js';
 
 // Each kind as the selector bar has it: its selector's centre, its place in
 // the Tab order, the centres of its switches and of its first answer field,
@@ -120,7 +120,7 @@ async function sameBoxes(program, run, what, change, steps = [])
 {
     const desktop = path.join(run.copy.root, `desktop-${what}`);
     fs.mkdirSync(desktop);
-    for (const name of kPictures) {
+    for (const name of pictureFiles()) {
         fs.copyFileSync(path.join(packageDir, name), path.join(run.copy.dir, name));
         fs.copyFileSync(path.join(packageDir, name), path.join(desktop, name));
     }
@@ -347,7 +347,7 @@ const kPagesRead = {
     OUX: {lamp: 'éteinte', title: 'Fonction OUX ou fonction XOR', inputs: 2,
           symbol: ['S1', 'L', 'L égale S1 ou exclusif S2', 'S2', 'L égale S1 et non S2, ou non S1 et S2']},
 };
-const kTitle = 'Verlanor - Un programme de Tavro V1.1';
+const kTitle = `Verlanor - Un programme de Tavro V${process.env.VERLANOR_VERSION}`;
 const kHint = 'Indiquer la valeur logique "1" ou "0" de la lampe L';
 
 // What a screen reader finds in the page, in Chromium's accessibility tree:

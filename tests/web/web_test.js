@@ -495,6 +495,17 @@ async function reading(program, run)
     note('Tab from OUI lands on "L pour S1 = 0 et S2 = 0"; a digit typed where a screen reader moved the focus '
          + 'lands in that field; Enter checks: marks read, the summary announced, again at the next check');
 
+    // A touch screen's keyboard types into the field's element itself, as
+    // into any entry of a page: the program takes its text, and checks it.
+    await program.page.evaluate(name => {
+        const field = [...document.querySelectorAll('#programme input')].find(i => i.getAttribute('aria-label') === name);
+        field.value = '1';
+        field.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: 'insertText', data: '1'}));
+    }, kRows[2][3]);
+    await program.press('Enter');
+    await said('a digit typed by a touch screen\'s keyboard, then Enter', '4 réponses justes, aucune à refaire');
+    note('a digit typed into the last field by a touch screen\'s keyboard is the program\'s: all four are right');
+
     // "Effacer tout", two Tabs on, then Escape closes the page.
     await program.press('Tab', 2);
     await until('the focus is not on "Effacer tout"', tree => focused(tree)?.name === 'Effacer tout');

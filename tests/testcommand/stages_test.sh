@@ -5,6 +5,8 @@
 #   one fails its stage, and no test runs on the tree the good one left;
 # - a stage that passes passes, and each stage's line and the closing line
 #   count the tests CTest ran, a failing stage once more where no test failed;
+# - a stage that needs what an earlier one failed to make fails too, without
+#   making it again;
 # - an unknown stage stops scripts/test.sh at once, before it installs
 #   anything, with the list of stages and exit status 2.
 #   stages_test.sh <source-dir> <work-dir>
@@ -36,7 +38,12 @@ expect() {
 tiny() { build "$work/build"; run_ctest "$work/build"; }
 broken() {
     echo 'int broken = ;' >>"$work/project/answer.cpp"
-    tiny
+    once tiny-build build "$work/build"
+    run_ctest "$work/build"
+}
+needs_build() {
+    once tiny-build build "$work/build"
+    echo "the stage went on"
 }
 step_after_tests() {
     run_ctest "$work/build"
@@ -53,6 +60,7 @@ echo "status $?" >>"$work/passing"
 (
     stages_begin
     stage broken broken
+    stage needs-build needs_build
     stage after-tests step_after_tests
     stage first-of-two first_of_two
     stages_end
@@ -71,8 +79,13 @@ expect "a step failing after the tests fails the stage, counted once more" "$wor
     '^-- after-tests: 1 passed, 1 failed, 1 skipped, stage failed \(status 1\), [0-9]+ s$'
 expect "a stage's first failing step ends it" "$work/failing" ! 'the stage went on'
 expect "a stage whose first step fails fails" "$work/failing" '^-- first-of-two: 0 passed, 1 failed, stage failed \(status 1\), [0-9]+ s$'
-expect "the closing line counts every stage" "$work/failing" '^1 passed, 3 failed, 1 skipped$'
-for name in broken after-tests first-of-two; do
+sed -n '/^== needs-build/,/^-- needs-build/p' "$work/failing" >"$work/needs-build"
+expect "what failed to build is not built again" "$work/needs-build" ! 'answer\.cpp'
+expect "a stage that needs what failed to build fails, saying so" "$work/needs-build" '^failed earlier in this run \(status 1\): build '
+expect "a stage that needs what failed to build fails" "$work/needs-build" \
+    '^-- needs-build: 0 passed, 1 failed, stage failed \(status 1\), [0-9]+ s$'
+expect "the closing line counts every stage" "$work/failing" '^1 passed, 4 failed, 1 skipped$'
+for name in broken needs-build after-tests first-of-two; do
     expect "the closing lines name $name" "$work/failing" "^failed: $name$"
 done
 expect "a failing run ends with status 1" "$work/failing" '^status 1$'

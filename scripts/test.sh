@@ -49,7 +49,7 @@ fi
 
 # The ordinary build: the tests stage's, whose program the Windows and
 # browser builds are compared with.
-linux_build=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERLANOR_BENCH=ON)
+linux_build=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERLANOR_BENCH=ON -DVERLANOR_WERROR=ON)
 linux_program() {
     once linux-build build --target verlanor "$repo/build" "${linux_build[@]}"
 }
@@ -59,7 +59,7 @@ windows_package() {
 }
 
 sanitizers() {
-    build "$repo/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVERLANOR_SANITIZE=ON
+    build "$repo/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVERLANOR_SANITIZE=ON -DVERLANOR_WERROR=ON
     # LeakSanitizer is on: a leak fails the test that made it. The suppression
     # file names the few system libraries that never free what they allocate.
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$repo/tests/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \

@@ -6,7 +6,7 @@
 #       on Qt's offscreen platform with the same expectations as on Linux (the
 #       page grabs in tests/look included);
 #   test-windows.sh e2e <Linux verlanor>
-#       runs the installer, the MSI and the archive that the suite step made
+#       runs the installer, the MSIs and the archive that the suite step made
 #       end to end in Xvfb, against the Linux program's pixels, then reads
 #       the program as a UI Automation client (tests/windows/uia_wine.sh).
 set -euo pipefail
@@ -31,7 +31,8 @@ e2e)
     [ -n "${2:-}" ] || usage
     status=0
     "$repo/tests/windows/e2e_wine.sh" "$repo/build-windows/verlanor-1.1-setup.exe" \
-        "$repo/build-windows/verlanor-1.1.msi" "$repo/build-windows/verlanor-1.1-windows.zip" "$linux_program" "$repo" \
+        "$repo/build-windows/verlanor-1.1.msi" "$repo/build-windows/verlanor-1.1-en.msi" \
+        "$repo/build-windows/verlanor-1.1-windows.zip" "$linux_program" "$repo" \
         || status=1
     "$repo/tests/windows/uia_wine.sh" "$repo/build-windows/tree" "$repo" || status=1
     exit "$status"

@@ -41,7 +41,7 @@ rm -rf "$stage"
 mkdir -p "$stage/licenses"
 cp "$tree/verlanor.js" "$tree/verlanor.wasm" "$stage/"
 web=$repo/packaging/web
-cp "$web/index.html" "$web/page.js" "$web/closed.html" "$web/manifest.webmanifest" "$stage/"
+cp "$web/index.html" "$web/page.js" "$web/texts.js" "$web/closed.html" "$web/manifest.webmanifest" "$stage/"
 for size in 48 64 128 256; do
     cp "$repo/pictures/icons/verlanor_$size.png" "$stage/"
 done

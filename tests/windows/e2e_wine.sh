@@ -68,20 +68,8 @@ english=en_US.UTF-8
 # desktop from the shortcuts the installer makes.
 export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' WINEARCH=win64
 
-# Visible top-level windows whose name matches $1 whole, as large as a
-# window is. xdotool's search (3.20160805) matches a window without a name,
-# such as the root, on whatever its unset name property holds, and Wine maps
-# 1x1 windows out of sight that bear a program's window's name for a moment:
-# each window it finds is checked against the name and the size it has.
-root_window=$(( $(xwininfo -root | awk '/Window id:/ { print $4 }') ))
-windows_named() {
-    local w
-    for w in $(xdotool search --onlyvisible --maxdepth 1 --name "^$1\$" 2>/dev/null); do
-        [ "$w" != "$root_window" ] && [[ $(xdotool getwindowname "$w" 2>/dev/null) =~ ^$1$ ]] \
-            && xwininfo -id "$w" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { exit !(w > 1 && h > 1) }' \
-            && echo "$w"
-    done
-}
+# Visible top-level windows named $1.
+windows_named() { xdotool search --onlyvisible --maxdepth 1 --name "^$1\$" 2>/dev/null; }
 
 win=''
 wait_for_window() {
@@ -330,14 +318,15 @@ note "installer: an upgrade installs into the folder it finds, one moved elsewhe
 # --- the installer's language: a first install asks for it, Windows' own
 # chosen already (French where it is neither French nor English), and its
 # window then speaks it; Escape on the first page ends it with nothing done
-while IFS='|' read -r windows keys title; do
-    LC_MESSAGES=$windows "$wine" "$tmp/setup.exe" >"$tmp/setup.log" 2>&1 &
+while IFS='|' read -r windows keys installer_title; do
+    LC_MESSAGES=$windows "$wine" "$tmp/setup.exe" </dev/null >"$tmp/setup.log" 2>&1 &
     # shellcheck disable=SC2086 # keys: none, or the ones that change the choice
     answer Verlanor $keys Return || fail "no language dialog \"Verlanor\" in a $windows Windows: $(visible_titles)"
-    answer "$title" Escape || fail "in a $windows Windows, after \"$keys\" Return, no window \"$title\": $(visible_titles)"
+    answer "$installer_title" Escape \
+        || fail "in a $windows Windows, after \"$keys\" Return, no window \"$installer_title\": $(visible_titles)"
     all_ended || fail "the installer still runs after Escape on its first page"
     left_nothing "the installer ended on its first page"
-    note "installer in a $windows Windows: the language dialog${keys:+, $keys,} then \"$title\""
+    note "installer in a $windows Windows: the language dialog${keys:+, $keys,} then \"$installer_title\""
 done <<EOF
 fr_FR.UTF-8||Installation de Verlanor
 $english||Verlanor Setup

@@ -16,6 +16,10 @@
 //   the program's there too, and its activation of a button presses it once.
 'use strict';
 
+// The page's line for screen readers tells how the program reads (texts.js,
+// which page.js shows once loaded).
+document.getElementById('lecteurs').dataset.text = 'readable';
+
 window.verlanorReading = (() => {
     const kTags = {main: 'div', dialog: 'div', region: 'section', group: 'div', heading: 'h2', text: 'p',
                    img: 'div', button: 'button', field: 'input', none: 'div'};

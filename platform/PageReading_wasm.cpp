@@ -153,10 +153,12 @@ void onAccessibilityUpdate(QAccessibleEvent* event)
 // What a screen reader did on the page's element of object `id`: "press"
 // (its activation), "focus" (moved the focus there) or "text" (typed the
 // entry field's whole `text` by other means than keys, such as a touch
-// screen's keyboard). Done from the event loop, as an event of the window.
+// screen's keyboard). A press is done from the event loop, as a click is,
+// since what it does may wait there (a message box); the others at once, so
+// that the keys pressed next, which the program gets at once, find them done.
 void act(unsigned id, std::string what, std::string text)
 {
-    QTimer::singleShot(0, qApp, [id, what, value = QString::fromStdString(text)] {
+    const auto perform = [id, what, value = QString::fromStdString(text)] {
         QAccessibleInterface* iface = QAccessible::accessibleInterface(QAccessible::Id(id));
         if (!iface || !iface->isValid())
             return;
@@ -170,7 +172,11 @@ void act(unsigned id, std::string what, std::string text)
             actions->doAction(QAccessibleActionInterface::setFocusAction());
         else if (what == "text" && iface->role() == QAccessible::EditableText && iface->text(QAccessible::Value) != value)
             iface->setText(QAccessible::Value, value);
-    });
+    };
+    if (what == "press")
+        QTimer::singleShot(0, qApp, perform);
+    else
+        perform();
 }
 
 } // namespace

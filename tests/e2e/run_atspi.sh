@@ -73,6 +73,9 @@ export XDG_RUNTIME_DIR=$tmp/xdg
 # The accessibility bus is this session's own, found through the session bus
 # and the private X server, never one that the calling environment names.
 unset AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM
+# The program speaks the system's language, LANGUAGE's first: French here,
+# whatever the machine's.
+export LANGUAGE=fr
 
 # The session bus, the accessibility bus it starts and the registry on that
 # bus end with the client.

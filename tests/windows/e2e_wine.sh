@@ -46,6 +46,12 @@ export DISPLAY=":$(head -n1 "$tmp/display")"
 export XDG_RUNTIME_DIR=$tmp/xdg
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
+# Both programs in French, whatever the machine's language: the Linux one
+# reads LANGUAGE first, Wine gives the Windows one the UI language of LC_ALL
+# (for the Windows program alone: bash would warn of a locale the machine
+# lacks).
+export LANGUAGE=fr
+french=(env LC_ALL=fr_FR.UTF-8)
 # No Mono or Gecko to install, and no menu entries or icons for the Unix
 # desktop from the shortcuts the installer makes.
 export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' WINEARCH=win64
@@ -176,7 +182,7 @@ check_installed() {
     { holds_string "$lnk" "$windir" || holds_string "$lnk" "$windir\\"; } \
         || fail "$side: the shortcut's working folder is not $windir: $(strings -el "$lnk" | tr '\n' ' ')"
     holds_string "$lnk" "$description" || fail "$side: the shortcut has no description"
-    (cd "$dir" && exec "$wine" "$windir\\verlanor.exe") >"$tmp/app.log" 2>&1 &
+    (cd "$dir" && exec "${french[@]}" "$wine" "$windir\\verlanor.exe") >"$tmp/app.log" 2>&1 &
     app_pid=$!
     wait_for_window
     [ -z "$(windows_named Verlanor)" ] || fail "$side: a box showed at start"
@@ -299,7 +305,7 @@ note "MSI: installs for all users and uninstalls silently, leaving nothing"
 mkdir -p "$drive/portable"
 unzip -q "$archive" -d "$drive/portable" || fail "cannot unzip the archive"
 dir=$(find "$drive/portable" -mindepth 1 -maxdepth 1 -type d | head -n1)
-(cd "$dir" && exec "$wine" verlanor.exe) >"$tmp/app.log" 2>&1 &
+(cd "$dir" && exec "${french[@]}" "$wine" verlanor.exe) >"$tmp/app.log" 2>&1 &
 app_pid=$!
 wait_for_window
 [ -z "$(windows_named Verlanor)" ] || fail "archive: a box showed at start"
@@ -320,7 +326,7 @@ for dpi in 120 144 192; do
     # Wine reads the density when its server starts.
     "$wineserver" -k 2>/dev/null
     "$wineserver" -w
-    (cd "$dir" && exec "$wine" verlanor.exe) >"$tmp/app.log" 2>&1 &
+    (cd "$dir" && exec "${french[@]}" "$wine" verlanor.exe) >"$tmp/app.log" 2>&1 &
     app_pid=$!
     wait_for_window
     work_et_page "archive-$dpi"

@@ -80,8 +80,8 @@ TMain::TMain(QWidget* owner) : plat::TForm(owner)
     plat::TApplication::useScale(placed.scale);
     plat::setDesignFont(this, 11);
 
-    //: The selector bar's caption, 11-px regular, 8 px into the bar: at 96 dpi it must end before the
-    //: first selector button, at most 800 px wide.
+    //: The selector bar's caption, 11-px regular, 8 px into the bar: at 96 dpi at most 896 px wide, so
+    //: that it ends 8 px before the bar's right edge.
     GroupBox1 = new plat::TGroupBox(this, tr("Fonctions disponibles :"), 11, false, kPurple);
     plat::place(GroupBox1, "GroupBox1", 0, 0, kSelectorBar.width(), kSelectorBar.height());
 
@@ -100,7 +100,8 @@ TMain::TMain(QWidget* owner) : plat::TForm(owner)
     {kind, #kind, pages::nameOf(kind::table()), left, width, blue, tab, &TMain::kind##Click},
     const Selector selectors[] = {
         VERLANOR_GATE_KINDS(VERLANOR_SELECTOR)
-        //: The button that ends the program, 19-px bold in a button 73 px wide at 96 dpi.
+        //: The button that ends the program, 19-px bold: at 96 dpi at most 65 px wide (4 px clear of
+        //: each edge of the 73-px button).
         {Quitter, "Quitter", tr("Quitter"), 808, 73, false, kQuitterTabPlace, &TMain::QuitterClick},
     };
 #undef VERLANOR_SELECTOR

@@ -15,8 +15,8 @@ const GateTable& table()
 {
     static const GateTable gate = {
         .kind = "NOR",
-        //: The function's name: the selector button's caption (19-px bold, in a button 89 px wide
-        //: at 96 dpi) and the name screen readers give its symbol.
+        //: The function's name: the selector button's caption, 19-px bold, at 96 dpi at most 81 px wide
+        //: (4 px clear of each edge of the 89-px button); screen readers name the symbol by it too.
         .name = QT_TRANSLATE_NOOP("NOR", "NON-OU"),
         .dy = 0,
         //: The page's title, 16-px bold, at 45,4; at 96 dpi it must end before the symbol box, 643

@@ -19,15 +19,19 @@ namespace {
 
 const char* const kChildArgument = "--print-language";
 
-// What a run in a language shows: the locale, one of the program's own texts
-// and one of Qt's.
+// What a run in a language shows: the locale, one of the program's own
+// texts, one of Qt's, and a count in the singular (which French has from its
+// own translation).
 QString languageSeen()
 {
-    return QLocale().name() + QLatin1Char('|') + QCoreApplication::translate("TMain", "Quitter") + QLatin1Char('|')
-           + QCoreApplication::translate("QLineEdit", "&Undo");
+    return QStringList{QLocale().name(), QCoreApplication::translate("TMain", "Quitter"),
+                       QCoreApplication::translate("QLineEdit", "&Undo"),
+                       QCoreApplication::translate("pages::TGatePage", "%n réponses justes", nullptr, 1)}
+        .join(QLatin1Char('|'));
 }
 
-const QString kFrench = QStringLiteral("Quitter|&Annuler");
+const QString kFrench = QStringLiteral("Quitter|&Annuler|1 réponse juste");
+const QString kEnglish = QStringLiteral("Quit|&Undo|1 right answer"); // Qt's own texts untranslated
 
 // The child: the language that the program's start chose from the system.
 int runChild()
@@ -91,6 +95,10 @@ private slots:
         QTest::newRow("unknown") << QStringList{"xx"} << "fr_FR|" + kFrench;
         QTest::newRow("French of Canada") << QStringList{"fr-CA"} << "fr_CA|" + kFrench;
         QTest::newRow("French after German") << QStringList{"de", "fr-BE", "fr"} << "fr_BE|" + kFrench;
+        QTest::newRow("English") << QStringList{"en"} << "en_US|" + kEnglish;
+        QTest::newRow("British English") << QStringList{"en-GB"} << "en_GB|" + kEnglish;
+        QTest::newRow("English after German") << QStringList{"de-DE", "en-US"} << "en_US|" + kEnglish;
+        QTest::newRow("French before English") << QStringList{"fr", "en"} << "fr_FR|" + kFrench;
     }
     void chosen()
     {
@@ -99,9 +107,6 @@ private slots:
         const QLocale chosen = plat::useLanguage(wanted);
         QCOMPARE(languageSeen(), seen);
         QCOMPARE(chosen, QLocale());
-        // French's own plural forms, under any language.
-        QCOMPARE(QCoreApplication::translate("pages::TGatePage", "%n réponses justes", nullptr, 1),
-                 QStringLiteral("1 réponse juste"));
     }
 
     // What the system asks for, as the program's start reads it: LANGUAGE's
@@ -118,6 +123,18 @@ private slots:
         QTest::newRow("French of Belgium") << QStringList{"LANG=fr_BE.UTF-8"} << "fr_BE|" + kFrench;
         QTest::newRow("LANGUAGE past German") << QStringList{"LANGUAGE=de:fr_CA", "LANG=de_DE.UTF-8"}
                                               << "fr_CA|" + kFrench;
+        QTest::newRow("English") << QStringList{"LANG=en_US.UTF-8"} << "en_US|" + kEnglish;
+        QTest::newRow("LANGUAGE's list") << QStringList{"LANGUAGE=de:en_GB:fr", "LANG=de_DE.UTF-8"}
+                                         << "en_GB|" + kEnglish;
+        QTest::newRow("LANGUAGE before LANG") << QStringList{"LANGUAGE=fr:en", "LANG=en_US.UTF-8"}
+                                              << "fr_FR|" + kFrench;
+        QTest::newRow("LC_ALL before LANG") << QStringList{"LC_ALL=en_GB.UTF-8", "LANG=fr_FR.UTF-8"}
+                                            << "en_GB|" + kEnglish;
+        QTest::newRow("LC_MESSAGES before LANG") << QStringList{"LC_MESSAGES=en_US.UTF-8", "LANG=fr_FR.UTF-8"}
+                                                 << "en_US|" + kEnglish;
+        QTest::newRow("LC_ALL C") << QStringList{"LC_ALL=C", "LANG=en_US.UTF-8"} << "fr_FR|" + kFrench;
+        // As Qt reads it: LANGUAGE counts under C too (gettext would leave it out).
+        QTest::newRow("LANGUAGE under C") << QStringList{"LANGUAGE=en", "LANG=C.UTF-8"} << "en_US|" + kEnglish;
     }
     void system()
     {

@@ -63,16 +63,23 @@ private slots:
     }
     void cleanupTestCase() { plat::useLanguage({QStringLiteral("fr")}); }
 
+    // French and each language the program has a translation in.
     void fits_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("fr") << "fr";
-        QTest::newRow("en") << "en";
+        const QStringList files = QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("verlanor_*.qm")});
+        QVERIFY(files.contains(QStringLiteral("verlanor_en.qm")));
+        for (const QString& file : files) {
+            const QString language = file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
+            QTest::newRow(qPrintable(language)) << language;
+        }
     }
     void fits()
     {
         QFETCH(QString, language);
-        QCOMPARE(QLocale::languageToCode(plat::useLanguage({language}).language()), language);
+        // A translation with no text yet leaves the program in French.
+        const QLocale chosen = plat::useLanguage({language});
+        QVERIFY(chosen.language() == QLocale::French || QLocale::languageToCode(chosen.language()) == language);
         fixture::WorkingDir dir;
         fixture::ErrorLog errors;
         fixture::MainWindow main;

@@ -97,13 +97,15 @@ export async function startXvfb()
 
 // Debian's Chromium, headless, with WebGL drawn by SwiftShader; or Debian's
 // Firefox ESR, which draws WebGL in software (Mesa's llvmpipe) only in a
-// window, in a private Xvfb. Returns the browser; its close() ends the X
-// server too.
-export async function launch(browser, profileDir)
+// window, in a private Xvfb. The page's navigator.languages are `languages`
+// (the program speaks the first it has), whatever the machine's. Returns the
+// browser; its close() ends the X server too.
+export async function launch(browser, profileDir, languages = ['fr'])
 {
     if (browser === 'chromium') {
         const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-first-run',
-                      '--no-default-browser-check', '--force-device-scale-factor=1'];
+                      '--no-default-browser-check', '--force-device-scale-factor=1',
+                      `--lang=${languages[0]}`, `--accept-lang=${languages.join(',')}`];
         // Chromium's sandbox refuses to start for root.
         if (process.getuid && process.getuid() === 0)
             args.push('--no-sandbox');
@@ -118,7 +120,7 @@ export async function launch(browser, profileDir)
                 executablePath: process.env.VERLANOR_FIREFOX || '/usr/bin/firefox-esr', headless: false,
                 userDataDir: profileDir, protocolTimeout: 120000,
                 env: {...process.env, DISPLAY: x.display}, args: ['--width=1280', '--height=1024'],
-                extraPrefsFirefox: {'layout.css.devPixelsPerPx': '1.0'},
+                extraPrefsFirefox: {'layout.css.devPixelsPerPx': '1.0', 'intl.accept_languages': languages.join(',')},
             });
             firefox.on('disconnected', x.stop);
             return firefox;

@@ -107,6 +107,29 @@ async function look(program, run)
     note('Escape closes the page: the window equals none-rest.png');
 }
 
+// The program speaks English where the browser asks for it: German first,
+// which it has no translation in, then English. The window is the Linux
+// build's in English (tests/look-en), page by page.
+async function english(program, run)
+{
+    await run.open();
+    const languages = await program.page.evaluate(() => navigator.languages);
+    if (languages.join(',') !== 'de,en')
+        fail(`the browser asks for ${JSON.stringify(languages)}, not German then English`);
+    await program.findWindow();
+    await program.expect('none-rest');
+    note('navigator.languages German then English: the window with no page shown equals look-en/none-rest.png');
+    // The focus taken back to "OUI" from the button clicked, as the grabs have it.
+    for (const k of kKinds) {
+        await program.click(...k.selector);
+        await program.pressShifted('Tab', k.tab);
+        await program.expect(`${k.kind}-rest`);
+    }
+    await program.press('Escape');
+    await program.expect('none-rest');
+    note('each page in English equals its grab in look-en');
+}
+
 // With the folder's pictures as `change` leaves them, the browser shows the
 // boxes that the Linux program shows with such pictures, in the same order,
 // while it starts and after each of `steps` ({click: [x, y]} or {key});
@@ -280,7 +303,9 @@ async function size()
         fail(`${compressed} bytes compressed, more than ${limit}`);
 }
 
-const cases = {look, boxes, quit, offline, installable};
+const cases = {look, boxes, quit, offline, installable, english};
+// The languages the browser asks for, and the grabs the window must equal.
+const kEnglish = testCase === 'english';
 
 async function main()
 {
@@ -291,13 +316,14 @@ async function main()
     const copy = copyPackage(packageDir);
     const keepDir = fs.mkdtempSync(path.join(copy.root, 'kept-'));
     const server = await serve(copy.root);
-    const browser = await launch(browserName, fs.mkdtempSync(path.join(copy.root, 'profile-')));
+    const browser = await launch(browserName, fs.mkdtempSync(path.join(copy.root, 'profile-')),
+                                 kEnglish ? ['de', 'en'] : ['fr']);
     let program;
     let ok = false;
     try {
         const page = await browser.newPage();
         await page.setViewport(kViewport);
-        program = new Program(page, kViewport, lookDir, keepDir);
+        program = new Program(page, kViewport, kEnglish ? `${lookDir}-en` : lookDir, keepDir);
         const open = () => page.goto(server.url + 'index.html');
         await cases[testCase](program, {server, copy, browser, open});
         ok = true;

@@ -49,7 +49,7 @@ TMain::TMain(QWidget* owner) : plat::TForm(owner)
 {
     setObjectName(QStringLiteral("Main"));
     //: The main window's title; %1 is the program's version.
-    setWindowTitle(tr("Verlanor - Un programme de Tavro V%1").arg(QStringLiteral("1.1")));
+    setWindowTitle(tr("Verlanor - Un programme de Tavro V%1").arg(QLatin1String(VERLANOR_VERSION)));
     pages::ensureBuiltInPictures();
     // Drawn rather than decoded: no image reader needs loading at start. The
     // desktop picks the size its scale wants, up to 128 px (a task switcher's

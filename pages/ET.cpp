@@ -41,6 +41,7 @@ const GateTable& table()
         //: so that it ends 8 px before the box's right edge.
         .symbolCaption = QT_TRANSLATE_NOOP("ET", "Symbole graphique :"),
         .symbolPicture = ":/pictures/symbol_ET.bmp",
+        .symbol = {.inputs = 2, .sign = pic::Sign::And, .negated = false},
         //: What screen readers say of the symbol: its qualifying sign and any negation.
         .symbolSpoken = QT_TRANSLATE_NOOP("ET", "signe &"),
         .symbolTexts = {

@@ -301,7 +301,9 @@ void TGatePage::buildSymbolBox()
 
     Image2 = new plat::TImage(GroupBox2);
     plat::place(Image2, "Image2", 40, 24, 129, 113);
-    Image2->setBuiltInPicture(QString::fromLatin1(table_.symbolPicture));
+    // At another scale the symbol is drawn anew from the table's recipe.
+    Image2->setBuiltInPicture(QString::fromLatin1(table_.symbolPicture),
+                              [symbol = table_.symbol](pic::Ratio ratio) { return pic::drawSymbol(symbol, ratio); });
     //: The symbol's name, as screen readers say it: %1 is the function's name (ET ...).
     Image2->setAccessibleName(tr("Symbole de la fonction %1").arg(translated(table_.name)));
     Image2->setAccessibleDescription(translated(table_.symbolSpoken));

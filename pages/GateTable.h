@@ -12,6 +12,8 @@
 // and L) is the same in every language and stays as it is: a bar is placed
 // over characters of its line.
 
+#include "picture/Symbols.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -107,6 +109,7 @@ struct GateTable {
     Rect symbolBox;
     const char* symbolCaption; // translated
     const char* symbolPicture; // a Qt resource
+    pic::Symbol symbol;        // what the symbol picture is drawn from, at any scale
     const char* symbolSpoken;  // the qualifying sign and any negation, as read aloud (translated)
     std::vector<Text> symbolTexts; // in stacking order, the first at the bottom
     std::vector<SpokenText> equations; // each equation line as it is read aloud

@@ -39,6 +39,7 @@ const GateTable& table()
         //: so that it ends 8 px before the box's right edge.
         .symbolCaption = QT_TRANSLATE_NOOP("NON", "Symbole graphique :"),
         .symbolPicture = ":/pictures/symbol_NON.bmp",
+        .symbol = {.inputs = 1, .sign = pic::Sign::One, .negated = true},
         //: What screen readers say of the symbol: its qualifying sign and any negation.
         .symbolSpoken = QT_TRANSLATE_NOOP("NON", "signe 1, négation en sortie"),
         .symbolTexts = {

@@ -39,6 +39,7 @@ const GateTable& table()
         //: so that it ends 8 px before the box's right edge.
         .symbolCaption = QT_TRANSLATE_NOOP("OUI", "Symbole graphique :"),
         .symbolPicture = ":/pictures/symbol_OUI.bmp",
+        .symbol = {.inputs = 1, .sign = pic::Sign::One, .negated = false},
         //: What screen readers say of the symbol: its qualifying sign and any negation.
         .symbolSpoken = QT_TRANSLATE_NOOP("OUI", "signe 1"),
         .symbolTexts = {

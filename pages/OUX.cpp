@@ -41,6 +41,7 @@ const GateTable& table()
         //: so that it ends 8 px before the box's right edge.
         .symbolCaption = QT_TRANSLATE_NOOP("OUX", "Symbole et équation :"),
         .symbolPicture = ":/pictures/symbol_OUX.bmp",
+        .symbol = {.inputs = 2, .sign = pic::Sign::ExactlyOne, .negated = false},
         //: What screen readers say of the symbol: its qualifying sign and any negation.
         .symbolSpoken = QT_TRANSLATE_NOOP("OUX", "signe =1"),
         .symbolTexts = {

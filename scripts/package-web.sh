@@ -4,7 +4,8 @@
 # machine), and makes in build-web/:
 #   verlanor/                 the static folder any web server can serve:
 #                             index.html, the program, its ten pictures
-#   verlanor-1.1-web.zip      that folder, archived
+#   verlanor-<version>-web.zip that folder, archived (<version>: the build's
+#                             PROJECT_VERSION, CMakeLists.txt)
 # Every path in the folder is relative, so that it works from a sub-folder.
 # Prints the folder's size and its compressed transfer (gzip -9 of each file).
 #
@@ -34,6 +35,7 @@ cmake -S "$repo" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTI
     -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
     >"$tree.log" 2>&1 && cmake --build "$tree" -j "$jobs" --target verlanor >>"$tree.log" 2>&1 \
     || { cat "$tree.log"; exit 1; }
+version=$(project_version "$tree")
 
 # The folder as it lies on the server.
 stage=$out/verlanor
@@ -41,7 +43,11 @@ rm -rf "$stage"
 mkdir -p "$stage/licenses"
 cp "$tree/verlanor.js" "$tree/verlanor.wasm" "$stage/"
 web=$repo/packaging/web
-cp "$web/index.html" "$web/page.js" "$web/closed.html" "$web/manifest.webmanifest" "$stage/"
+cp "$web/index.html" "$web/closed.html" "$web/manifest.webmanifest" "$stage/"
+# The page fetches the pictures that the build's list names.
+pictures=$(picture_files | sed "s/.*/'&'/" | paste -sd, - | sed 's/,/, /g')
+sed "s|/\* @PICTURE_FILES@:[^*]*\*/|$pictures|" "$web/page.js" >"$stage/page.js"
+grep -qF "[$pictures]" "$stage/page.js" || { echo "package-web.sh: page.js has no @PICTURE_FILES@ list to fill" >&2; exit 1; }
 for size in 48 64 128 256; do
     cp "$repo/pictures/icons/verlanor_$size.png" "$stage/"
 done

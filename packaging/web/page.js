@@ -6,8 +6,7 @@
 // so that the folder works from any place on a web server.
 'use strict';
 
-const kPictures = ['image1.bmp', 'image2.bmp', 'image3.bmp', 'image4.bmp', 'image5.bmp', 'image6.bmp',
-                   'image7.bmp', 'image8.bmp', 'Lampe0.bmp', 'Lampe1.bmp'];
+const kPictures = [/* @PICTURE_FILES@: written in from pictures/picture-files.txt by scripts/package-web.sh */];
 
 // Asked for at once, while the program itself downloads. A picture that the
 // server does not have is left out of the folder, so that the program says

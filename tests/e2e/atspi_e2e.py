@@ -27,18 +27,20 @@ from steps import Failure, Steps  # noqa: E402
 # run_atspi.sh sets): French, or English.
 LANGUAGE = os.environ.get("LANGUAGE", "fr")[:2]
 SAYS = {
-    "fr": {"title": "Verlanor - Un programme de Tavro V1.1", "hint": 'Indiquer la valeur logique "1" ou "0" de la lampe L ',
+    "fr": {"title": "Verlanor - Un programme de Tavro V", "hint": 'Indiquer la valeur logique "1" ou "0" de la lampe L ',
            "field": "L pour S1 = %d et S2 = %d", "bar": "Fonctions disponibles", "quit": "Quitter",
            "switch": "Interrupteur %s", "lamp": "Lampe L", "symbol": "Symbole de la fonction %s", "clear": "Effacer tout",
            "at rest": "au repos", "actuated": "actionné", "lit": "allumée", "off": "éteinte", "right": "juste",
            "redo": "à refaire", "AND": "ET"},
-    "en": {"title": "Verlanor - A program by Tavro V1.1", "hint": 'Enter the logic value "1" or "0" of lamp L',
+    "en": {"title": "Verlanor - A program by Tavro V", "hint": 'Enter the logic value "1" or "0" of lamp L',
            "field": "L for S1 = %d and S2 = %d", "bar": "Available functions", "quit": "Quit",
            "switch": "Switch %s", "lamp": "Lamp L", "symbol": "Symbol of the %s function", "clear": "Clear all",
            "at rest": "at rest", "actuated": "actuated", "lit": "lit", "off": "off", "right": "right",
            "redo": "to redo", "AND": "AND"},
 }[LANGUAGE]
-TITLE = SAYS["title"]
+# The title ends with the program's version (PROJECT_VERSION), which the test
+# gets from its runner.
+TITLE = SAYS["title"] + os.environ["VERLANOR_VERSION"]
 HINT = SAYS["hint"]
 FIELDS = [SAYS["field"] % (s1, s2) for s1 in (0, 1) for s2 in (0, 1)]
 S1, S2 = SAYS["switch"] % "S1", SAYS["switch"] % "S2"

@@ -28,19 +28,21 @@ from steps import Failure, Steps
 # its own words; {} stands for a title, a count or a switch.
 LANGUAGE = os.environ.get("LANGUAGE", "fr")[:2]
 SAYS = {
-    "fr": {"title": "Verlanor - Un programme de Tavro V1.1", "started": "Lecteur d’écran activé", "button": "bouton",
+    "fr": {"title": "Verlanor - Un programme de Tavro V", "started": "Lecteur d’écran activé", "button": "bouton",
            "frame": "cadre", "page": "Page {}", "closed": "Page {} fermée", "switch": "Interrupteur S1 actionné, lampe {}",
            "field": "L pour S1 = 0", "right": ("réponse juste", "réponses justes", "aucune réponse juste"),
            "redo": ("à refaire", "à refaire", "aucune à refaire"), "check": "Vérification", "clear": "Effacer tout",
            "cleared": "Table de vérité effacée, {} au repos", "switches": ("interrupteur", "interrupteurs"),
            "quit": "Quitter"},
-    "en": {"title": "Verlanor - A program by Tavro V1.1", "started": "Screen reader on", "button": "push button",
+    "en": {"title": "Verlanor - A program by Tavro V", "started": "Screen reader on", "button": "push button",
            "frame": "frame", "page": "{} page", "closed": "{} page closed", "switch": "Switch S1 actuated, lamp {}",
            "field": "L for S1 = 0", "right": ("right answer", "right answers", "no right answer"),
            "redo": ("to redo", "to redo", "none to redo"), "check": "Check", "clear": "Clear all",
            "cleared": "Truth table cleared, {} at rest", "switches": ("switch", "switches"), "quit": "Quit"},
 }[LANGUAGE]
-TITLE = SAYS["title"]
+# The title ends with the program's version (PROJECT_VERSION), which the test
+# gets from its runner.
+TITLE = SAYS["title"] + os.environ["VERLANOR_VERSION"]
 
 # What each gate kind's page says, by the kind's name in pages/Kinds.h, in
 # French and in English: its selector button's caption, its title as heard,

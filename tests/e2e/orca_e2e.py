@@ -25,7 +25,8 @@ from steps import Failure, Steps
 
 # What Orca and the program say in the language of the run (LANGUAGE, which
 # run_orca.sh sets): French, or English. Orca names a button and a frame by
-# its own words; {} stands for a title, a count or a switch.
+# its own words (a pattern: Orca 43 says "push button" in English, Orca 48
+# "button"); {} stands for a title, a count or a switch.
 LANGUAGE = os.environ.get("LANGUAGE", "fr")[:2]
 SAYS = {
     "fr": {"title": "Verlanor - Un programme de Tavro V", "started": "Lecteur d’écran activé", "button": "bouton",
@@ -34,7 +35,7 @@ SAYS = {
            "redo": ("à refaire", "à refaire", "aucune à refaire"), "check": "Vérification", "clear": "Effacer tout",
            "cleared": "Table de vérité effacée, {} au repos", "switches": ("interrupteur", "interrupteurs"),
            "quit": "Quitter"},
-    "en": {"title": "Verlanor - A program by Tavro V", "started": "Screen reader on", "button": "push button",
+    "en": {"title": "Verlanor - A program by Tavro V", "started": "Screen reader on", "button": "(?:push )?button",
            "frame": "frame", "page": "{} page", "closed": "{} page closed", "switch": "Switch S1 actuated, lamp {}",
            "field": "L for S1 = 0", "right": ("right answer", "right answers", "no right answer"),
            "redo": ("to redo", "to redo", "none to redo"), "check": "Check", "clear": "Clear all",

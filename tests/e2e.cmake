@@ -37,6 +37,8 @@ set_tests_properties(e2e_atspi@en PROPERTIES TIMEOUT 120 ENVIRONMENT VERLANOR_E2
 add_test(NAME e2e_orca@en
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/run_orca.sh $<TARGET_FILE:verlanor> ${PROJECT_SOURCE_DIR})
 set_tests_properties(e2e_orca@en PROPERTIES TIMEOUT 240 ENVIRONMENT VERLANOR_E2E_LANGUAGE=en)
+set_tests_properties(e2e_xvfb e2e_scales e2e_scales@openbox e2e_atspi e2e_atspi@144dpi e2e_orca e2e_atspi@en e2e_orca@en
+    PROPERTIES LABELS e2e)
 # Under the sanitizers, the real program's leak reports name the frames that
 # tests/lsan.supp names: Qt's libraries, built without frame pointers, end
 # the fast unwinder's stacks one frame into Qt, so the program takes the slow

@@ -43,7 +43,7 @@ rm -rf "$stage"
 mkdir -p "$stage/licenses"
 cp "$tree/verlanor.js" "$tree/verlanor.wasm" "$stage/"
 web=$repo/packaging/web
-cp "$web/index.html" "$web/closed.html" "$web/manifest.webmanifest" "$stage/"
+cp "$web/index.html" "$web/texts.js" "$web/closed.html" "$web/manifest.webmanifest" "$stage/"
 # The page fetches the pictures that the build's list names.
 pictures=$(picture_files | sed "s/.*/'&'/" | paste -sd, - | sed 's/,/, /g')
 sed "s|/\* @PICTURE_FILES@:[^*]*\*/|$pictures|" "$web/page.js" >"$stage/page.js"

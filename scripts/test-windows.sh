@@ -8,7 +8,7 @@
 #   test-windows.sh tests [ctest options...]
 #       runs those tests on the build that package-windows.sh made already;
 #   test-windows.sh e2e <Linux verlanor>
-#       runs the installer, the MSI and the archive that the suite step made
+#       runs the installer, the MSIs and the archive that the suite step made
 #       end to end in Xvfb, against the Linux program's pixels, then reads
 #       the program as a UI Automation client (tests/windows/uia_wine.sh).
 set -euo pipefail
@@ -38,7 +38,8 @@ e2e)
     VERLANOR_VERSION=$(project_version "$repo/build-windows/tree")
     out=$repo/build-windows/verlanor-$VERLANOR_VERSION
     status=0
-    "$repo/tests/windows/e2e_wine.sh" "$out-setup.exe" "$out.msi" "$out-windows.zip" "$linux_program" "$repo" \
+    "$repo/tests/windows/e2e_wine.sh" "$out-setup.exe" "$out.msi" "$out-en.msi" "$out-windows.zip" "$linux_program" \
+        "$repo" \
         || status=1
     "$repo/tests/windows/uia_wine.sh" "$repo/build-windows/tree" "$repo" || status=1
     exit "$status"

@@ -3,8 +3,11 @@
 // the program reads them as it reads them on the desktop; then the program
 // runs in the page's screen element, where Qt draws its windows. "Quitter"
 // ends it, and the page leaves for the closing page. Every path is relative,
-// so that the folder works from any place on a web server.
+// so that the folder works from any place on a web server. The page's texts
+// are texts.js's, in the browser's language.
 'use strict';
+
+const text = showTexts(kPageTexts);
 
 const kPictures = [/* @PICTURE_FILES@: written in from pictures/picture-files.txt by scripts/package-web.sh */];
 
@@ -31,7 +34,7 @@ function cannotLoad(error)
 {
     if (error)
         console.error(error);
-    say("Verlanor n'a pas pu être chargé. Vérifiez la connexion, puis rechargez la page.");
+    say(text.cannotLoad);
 }
 
 // Asked of the browser, not tried: making a WebGL context to see takes as
@@ -47,7 +50,7 @@ function browserCanRun()
 function startVerlanor()
 {
     if (!browserCanRun()) {
-        say('Verlanor ne peut pas fonctionner dans ce navigateur : il lui faut WebAssembly et WebGL.');
+        say(text.cannotRun);
         return;
     }
     // A container, not a canvas: Qt 6.4 draws into a canvas it puts there,
@@ -80,7 +83,7 @@ function startVerlanor()
         },
         onAbort: () => {
             if (!ended)
-                say("Verlanor s'est arrêté sur une erreur. Rechargez la page pour le relancer.");
+                say(text.stopped);
         },
     }).catch(cannotLoad);
 }

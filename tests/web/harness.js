@@ -102,10 +102,10 @@ export async function startXvfb()
 
 // Debian's Chromium, headless, with WebGL drawn by SwiftShader; or Debian's
 // Firefox ESR, which draws WebGL in software (Mesa's llvmpipe) only in a
-// window, in a private Xvfb. The page's navigator.languages are `languages`
-// (the program speaks the first it has), whatever the machine's. Returns the
+// window, in a private Xvfb. The browser asks for `languages`
+// (navigator.languages), French unless told, as the grabs are. Returns the
 // browser; its close() ends the X server too.
-export async function launch(browser, profileDir, languages = ['fr'])
+export async function launch(browser, profileDir, languages = ['fr-FR', 'fr'])
 {
     if (browser === 'chromium') {
         const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-first-run',
@@ -125,7 +125,7 @@ export async function launch(browser, profileDir, languages = ['fr'])
                 executablePath: process.env.VERLANOR_FIREFOX || '/usr/bin/firefox-esr', headless: false,
                 userDataDir: profileDir, protocolTimeout: 120000,
                 env: {...process.env, DISPLAY: x.display}, args: ['--width=1280', '--height=1024'],
-                extraPrefsFirefox: {'layout.css.devPixelsPerPx': '1.0', 'intl.accept_languages': languages.join(',')},
+                extraPrefsFirefox: {'layout.css.devPixelsPerPx': '1.0', 'intl.accept_languages': languages.join(', ')},
             });
             firefox.on('disconnected', x.stop);
             return firefox;

@@ -72,6 +72,8 @@ def serve(folder):
     return "http://127.0.0.1:%d/%s/index.html" % (server.server_address[1], os.path.basename(folder.rstrip("/")))
 
 
+# Each browser asks for French (navigator.languages), which the program and
+# its page then speak, as a French learner's browser does.
 def browser_command(exe, profile, url):
     if name == "chromium":
         # Chromium, in English where its French texts are not installed,
@@ -82,7 +84,7 @@ def browser_command(exe, profile, url):
         command = [exe, "--force-renderer-accessibility", "--no-first-run", "--no-default-browser-check",
                    "--password-store=basic", "--user-data-dir=" + profile, "--window-position=0,0",
                    "--window-size=1280,1024", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-                   "--force-device-scale-factor=1"]
+                   "--force-device-scale-factor=1", "--lang=fr-FR", "--accept-lang=fr-FR,fr"]
         if os.getuid() == 0:
             command.append("--no-sandbox")  # Chromium's sandbox refuses to start for root
         return command + [url]
@@ -93,7 +95,8 @@ def browser_command(exe, profile, url):
                             ("datareporting.policy.dataSubmissionEnabled", "false"),
                             ("browser.startup.homepage_override.mstone", '"ignore"'),
                             ("accessibility.force_disabled", "0"),
-                            ("layout.css.devPixelsPerPx", '"1.0"')):
+                            ("layout.css.devPixelsPerPx", '"1.0"'),
+                            ("intl.accept_languages", '"fr-FR, fr"')):
             prefs.write('user_pref("%s", %s);\n' % (pref, value))
     return [exe, "--no-remote", "--profile", profile, "--width", "1280", "--height", "1024", url]
 

@@ -189,9 +189,9 @@ def run(exe, workdir, logdir):
     # would): one answer wrong, checked with Enter, twice.
     begin()
     says(r"^Annuler bouton", "Tab")
-    says(r"^%s" % re.escape(ROWS[0]), "Tab")
-    for row in ROWS[1:]:
-        says(r"^0$", "0")
+    for row in ROWS:
+        if row != ROWS[0]:
+            says(r"^0$", "0")
         lands(row, "Tab")
     says(r"^0$", "0")
     for _ in range(2):

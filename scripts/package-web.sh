@@ -3,10 +3,12 @@
 # a Qt built from Debian's source (scripts/web/build-qt.sh, cached per
 # machine), and makes in build-web/:
 #   verlanor/                 the static folder any web server can serve:
-#                             index.html, the program, its ten pictures
+#                             index.html, the program (compressed, named by
+#                             its content), its ten pictures, the release list
 #   verlanor-1.1-web.zip      that folder, archived
 # Every path in the folder is relative, so that it works from a sub-folder.
-# Prints the folder's size and its compressed transfer (gzip -9 of each file).
+# Prints the folder's size, its compressed transfer (gzip -9 of each file)
+# and what a first visit moves from a server that compresses nothing.
 #
 # Usage: package-web.sh [jobs]
 set -euo pipefail
@@ -35,13 +37,32 @@ cmake -S "$repo" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTI
     >"$tree.log" 2>&1 && cmake --build "$tree" -j "$jobs" --target verlanor >>"$tree.log" 2>&1 \
     || { cat "$tree.log"; exit 1; }
 
-# The folder as it lies on the server.
+# The folder as it lies on the server. The program's files are named by
+# their content, so that a browser may keep them for good and a new release
+# brings new names; the release's list, asked of the server at each start,
+# says which they are. The two large ones are kept compressed, so that they
+# cross the network compressed from a server that compresses nothing; the
+# page inflates them.
 stage=$out/verlanor
 rm -rf "$stage"
 mkdir -p "$stage/licenses"
-cp "$tree/verlanor.js" "$tree/verlanor.wasm" "$stage/"
 web=$repo/packaging/web
-cp "$web/index.html" "$web/page.js" "$web/closed.html" "$web/manifest.webmanifest" "$stage/"
+# content_named FILE NAME EXT: puts FILE in the folder as NAME.<hash>.EXT and
+# prints that name.
+content_named() {
+    local named
+    named=$2.$(sha256sum "$1" | cut -c1-16).$3
+    cp "$1" "$stage/$named"
+    echo "$named"
+}
+gzip -9 -n -c "$tree/verlanor.wasm" >"$tree/verlanor.wasm.gz"
+gzip -9 -n -c "$tree/verlanor.js" >"$tree/verlanor.js.gz"
+wasm=$(content_named "$tree/verlanor.wasm.gz" verlanor wasm.gz)
+script=$(content_named "$tree/verlanor.js.gz" verlanor js.gz)
+page=$(content_named "$web/page.js" page js)
+sed "s|<script src=\"page.js\">|<script src=\"$page\">|" "$web/index.html" >"$stage/index.html"
+grep -qF "\"$page\"" "$stage/index.html" || { echo "package-web.sh: index.html does not load page.js" >&2; exit 1; }
+cp "$web/closed.html" "$web/manifest.webmanifest" "$stage/"
 for size in 48 64 128 256; do
     cp "$repo/pictures/icons/verlanor_$size.png" "$stage/"
 done
@@ -53,18 +74,34 @@ copy_pictures "$stage"
 copy_licences "$stage/licenses"
 cp /usr/share/doc/emscripten/copyright "$stage/licenses/emscripten.txt"
 
-# The service worker keeps every file but itself, under a name that changes
-# with any of them, so that a new folder on the server replaces the old one
-# in the browsers.
-files=$(cd "$stage" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
-key=$(cd "$stage" && echo "$files" | xargs sha256sum | sha256sum | cut -c1-16)
-list=$(echo "$files" | sed "s/.*/'&'/" | paste -sd, - | sed "s/^/'.\/', /")
-sed -e "s|@VERSION@|$version-$key|" -e "s|@FILES@|$list|" "$web/service-worker.js.in" >"$stage/service-worker.js"
+size_of() { stat -c %s "$1"; }
+key=$(cd "$stage" && find . -type f | LC_ALL=C sort | xargs sha256sum | sha256sum | cut -c1-16)
+cat >"$stage/release.json" <<EOF
+{
+  "release": "$version-$key",
+  "page": "$page",
+  "script": {"name": "$script", "bytes": $(size_of "$stage/$script"), "inflated": $(size_of "$tree/verlanor.js")},
+  "wasm": {"name": "$wasm", "bytes": $(size_of "$stage/$wasm"), "inflated": $(size_of "$tree/verlanor.wasm")}
+}
+EOF
+
+# The service worker keeps every file but itself; installing it fetches only
+# what a start with no network needs and the page does not fetch through it.
+quoted() { sed "s/.*/'&'/" | paste -sd, - | sed 's/,/, /g'; }
+files=$(cd "$stage" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | quoted)
+named=$(printf '%s\n' "$page" "$script" "$wasm" | quoted)
+shell=$(printf '%s\n' index.html "$page" closed.html manifest.webmanifest verlanor_48.png verlanor_64.png \
+            verlanor_128.png verlanor_256.png | quoted)
+sed -e "s|@FILES@|$files|" -e "s|@CONTENT_NAMED@|$named|" -e "s|@SHELL@|$shell|" \
+    "$web/service-worker.js.in" >"$stage/service-worker.js"
 
 zip=$out/verlanor-$version-web.zip
 rm -f "$zip"
 (cd "$out" && zip -q -r -X "$zip" verlanor)
 raw=$(find "$stage" -type f -printf "%s\n" | awk "{ s += \$1 } END { print s }")
 gz=$(find "$stage" -type f -exec sh -c 'gzip -9 -c "$1" | wc -c' _ {} \; | awk '{ s += $1 } END { print s }')
-echo "build-web/verlanor: $raw bytes, $gz bytes with gzip -9 of each file"
+# What a first visit fetches: every file but the licences.
+first=$(cd "$stage" && find . -type f -not -path './licenses/*' -printf "%s\n" | awk '{ s += $1 } END { print s }')
+echo "build-web/verlanor: $raw bytes, $gz bytes with gzip -9 of each file;" \
+    "a first visit moves $first bytes from a server that compresses nothing"
 ls -l "$zip"

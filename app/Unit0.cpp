@@ -48,7 +48,7 @@ constexpr int kQuitterTabPlace = 5;
 TMain::TMain(QWidget* owner) : plat::TForm(owner)
 {
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(QStringLiteral("Verlanor - Un programme de Tavro V1.1"));
+    setWindowTitle(QStringLiteral("Verlanor - Un programme de Tavro V%1").arg(QLatin1String(VERLANOR_VERSION)));
     pages::ensureBuiltInPictures();
     // Drawn rather than decoded: no image reader needs loading at start. The
     // desktop picks the size its scale wants, up to 128 px (a task switcher's

@@ -34,6 +34,7 @@ const GateTable& table()
         .symbolBox = {688, 40, 209, 193},
         .symbolCaption = "Symbole graphique :",
         .symbolPicture = ":/pictures/symbol_ET.bmp",
+        .symbol = {.inputs = 2, .sign = pic::Sign::And, .negated = false},
         .symbolSpoken = "signe &",
         .symbolTexts = {
             pinS1(),

@@ -281,7 +281,9 @@ void TGatePage::buildSymbolBox()
 
     Image2 = new plat::TImage(GroupBox2);
     plat::place(Image2, "Image2", 40, 24, 129, 113);
-    Image2->setBuiltInPicture(QString::fromLatin1(table_.symbolPicture));
+    // At another scale the symbol is drawn anew from the table's recipe.
+    Image2->setBuiltInPicture(QString::fromLatin1(table_.symbolPicture),
+                              [symbol = table_.symbol](pic::Ratio ratio) { return pic::drawSymbol(symbol, ratio); });
     Image2->setAccessibleName(QStringLiteral("Symbole de la fonction ") + QString::fromUtf8(table_.name));
     Image2->setAccessibleDescription(QString::fromUtf8(table_.symbolSpoken));
 

@@ -4,6 +4,8 @@
 // follows the switches, the truth table's answers and the symbol box.
 // One page implementation (TGatePage) builds and runs any of them.
 
+#include "picture/Symbols.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -99,6 +101,7 @@ struct GateTable {
     Rect symbolBox;
     const char* symbolCaption;
     const char* symbolPicture; // a Qt resource
+    pic::Symbol symbol;        // what the symbol picture is drawn from, at any scale
     const char* symbolSpoken;  // the qualifying sign and any negation, as read aloud (UTF-8)
     std::vector<Text> symbolTexts; // in stacking order, the first at the bottom
     std::vector<SpokenText> equations; // each equation line as it is read aloud

@@ -34,6 +34,7 @@ const GateTable& table()
         .symbolBox = {688, 16, 209, 217},
         .symbolCaption = "Symbole graphique :",
         .symbolPicture = ":/pictures/symbol_NAND.bmp",
+        .symbol = {.inputs = 2, .sign = pic::Sign::And, .negated = true},
         .symbolSpoken = "signe &, négation en sortie",
         .symbolTexts = {
             pinS1(),

@@ -32,6 +32,7 @@ const GateTable& table()
         .symbolBox = {592, 40, 209, 193},
         .symbolCaption = "Symbole graphique :",
         .symbolPicture = ":/pictures/symbol_NON.bmp",
+        .symbol = {.inputs = 1, .sign = pic::Sign::One, .negated = true},
         .symbolSpoken = "signe 1, négation en sortie",
         .symbolTexts = {
             {"Label8", "S1", 8, 64, 19, true, Ink::Fuchsia},

@@ -34,6 +34,7 @@ const GateTable& table()
         .symbolBox = {688, 16, 209, 217},
         .symbolCaption = "Symbole graphique :",
         .symbolPicture = ":/pictures/symbol_NOR.bmp",
+        .symbol = {.inputs = 2, .sign = pic::Sign::AtLeastOne, .negated = true},
         .symbolSpoken = "signe ≥1, négation en sortie",
         .symbolTexts = {
             pinS1(),

@@ -34,6 +34,7 @@ const GateTable& table()
         .symbolBox = {688, 40, 209, 193},
         .symbolCaption = "Symbole graphique :",
         .symbolPicture = ":/pictures/symbol_OU.bmp",
+        .symbol = {.inputs = 2, .sign = pic::Sign::AtLeastOne, .negated = false},
         .symbolSpoken = "signe ≥1",
         .symbolTexts = {
             pinS1(),

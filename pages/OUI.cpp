@@ -32,6 +32,7 @@ const GateTable& table()
         .symbolBox = {592, 44, 209, 193},
         .symbolCaption = "Symbole graphique :",
         .symbolPicture = ":/pictures/symbol_OUI.bmp",
+        .symbol = {.inputs = 1, .sign = pic::Sign::One, .negated = false},
         .symbolSpoken = "signe 1",
         .symbolTexts = {
             {"Label8", "S1", 8, 64, 19, true, Ink::Fuchsia},

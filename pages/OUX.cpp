@@ -34,6 +34,7 @@ const GateTable& table()
         .symbolBox = {688, 16, 209, 217},
         .symbolCaption = "Symbole et équation :",
         .symbolPicture = ":/pictures/symbol_OUX.bmp",
+        .symbol = {.inputs = 2, .sign = pic::Sign::ExactlyOne, .negated = false},
         .symbolSpoken = "signe =1",
         .symbolTexts = {
             pinS1(),

@@ -5,7 +5,8 @@
 #   verlanor/                 the static folder any web server can serve:
 #                             index.html, the program (compressed, named by
 #                             its content), its ten pictures, the release list
-#   verlanor-1.1-web.zip      that folder, archived
+#   verlanor-<version>-web.zip that folder, archived (<version>: the build's
+#                             PROJECT_VERSION, CMakeLists.txt)
 # Every path in the folder is relative, so that it works from a sub-folder.
 # Prints the folder's size, its compressed transfer (gzip -9 of each file)
 # and what a first visit moves from a server that compresses nothing.
@@ -36,6 +37,7 @@ cmake -S "$repo" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTI
     -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
     >"$tree.log" 2>&1 && cmake --build "$tree" -j "$jobs" --target verlanor >>"$tree.log" 2>&1 \
     || { cat "$tree.log"; exit 1; }
+version=$(project_version "$tree")
 
 # The folder as it lies on the server. The program's files are named by
 # their content, so that a browser may keep them for good and a new release
@@ -59,7 +61,11 @@ gzip -9 -n -c "$tree/verlanor.wasm" >"$tree/verlanor.wasm.gz"
 gzip -9 -n -c "$tree/verlanor.js" >"$tree/verlanor.js.gz"
 wasm=$(content_named "$tree/verlanor.wasm.gz" verlanor wasm.gz)
 script=$(content_named "$tree/verlanor.js.gz" verlanor js.gz)
-page=$(content_named "$web/page.js" page js)
+# The page fetches the pictures that the build's list names.
+pictures=$(picture_files | sed "s/.*/'&'/" | paste -sd, - | sed 's/,/, /g')
+sed "s|/\* @PICTURE_FILES@:[^*]*\*/|$pictures|" "$web/page.js" >"$tree/page.js"
+grep -qF "[$pictures]" "$tree/page.js" || { echo "package-web.sh: page.js has no @PICTURE_FILES@ list to fill" >&2; exit 1; }
+page=$(content_named "$tree/page.js" page js)
 sed "s|<script src=\"page.js\">|<script src=\"$page\">|" "$web/index.html" >"$stage/index.html"
 grep -qF "\"$page\"" "$stage/index.html" || { echo "package-web.sh: index.html does not load page.js" >&2; exit 1; }
 cp "$web/closed.html" "$web/manifest.webmanifest" "$stage/"

@@ -2,11 +2,14 @@
 # Builds Verlanor for 64-bit Windows with Debian's MinGW-w64 and a Qt built
 # from Debian's source (scripts/windows/build-qt.sh, cached per machine), and
 # makes in build-windows/:
-#   verlanor-1.1-setup.exe   the installer (NSIS), for the current user or for
-#                            all users; /S installs silently
-#   verlanor-1.1.msi         the Windows Installer package (Debian's wixl), for
-#                            all users, as Group Policy deploys it
-#   verlanor-1.1-windows.zip the portable program, run where it is unzipped
+#   verlanor-<version>-setup.exe   the installer (NSIS), for the current user
+#                                  or for all users; /S installs silently
+#   verlanor-<version>.msi         the Windows Installer package (Debian's
+#                                  wixl), for all users, as Group Policy
+#                                  deploys it
+#   verlanor-<version>-windows.zip the portable program, run where it is
+#                                  unzipped
+# where <version> is the build's PROJECT_VERSION (CMakeLists.txt).
 # Qt comes as its own DLLs beside the program, so that it can be replaced.
 # The uninstaller is written by a program that NSIS makes for it, run once
 # under Wine in a prefix of the packaging's own (build-windows/wine-package).
@@ -18,13 +21,15 @@ jobs=${1:-${VERLANOR_JOBS:-8}}
 . "$repo/scripts/lib/packaging.sh"
 package_start build-windows scripts/windows/build-qt.sh
 
-# The program, and with it the widget tests, which scripts/test-windows.sh runs.
+# The program, and with it the widget tests, which scripts/test-windows.sh
+# runs; a warning of MinGW-w64's in the program's libraries stops it.
 tree=$out/tree
-cmake -S "$repo" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S "$repo" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVERLANOR_WERROR=ON \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$repo/tests/windows/wine-run.sh;$qt" \
     >"$tree.log" 2>&1 && cmake --build "$tree" -j "$jobs" >>"$tree.log" 2>&1 || { cat "$tree.log"; exit 1; }
+version=$(project_version "$tree")
 
 # What is installed, as it lies in Program Files\Verlanor or the archive.
 stage=$out/verlanor-$version

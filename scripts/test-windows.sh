@@ -29,9 +29,14 @@ suite)
 e2e)
     linux_program=$(realpath "${2:-}") || usage
     [ -n "${2:-}" ] || usage
+    . "$repo/scripts/lib/packaging.sh"
+    # The version the suite step built, which names the packages and ends
+    # the window's title.
+    export VERLANOR_VERSION
+    VERLANOR_VERSION=$(project_version "$repo/build-windows/tree")
+    out=$repo/build-windows/verlanor-$VERLANOR_VERSION
     status=0
-    "$repo/tests/windows/e2e_wine.sh" "$repo/build-windows/verlanor-1.1-setup.exe" \
-        "$repo/build-windows/verlanor-1.1.msi" "$repo/build-windows/verlanor-1.1-windows.zip" "$linux_program" "$repo" \
+    "$repo/tests/windows/e2e_wine.sh" "$out-setup.exe" "$out.msi" "$out-windows.zip" "$linux_program" "$repo" \
         || status=1
     "$repo/tests/windows/uia_wine.sh" "$repo/build-windows/tree" "$repo" || status=1
     exit "$status"

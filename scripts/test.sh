@@ -92,7 +92,7 @@ summary() {
 }
 
 sanitizers() {
-    build "$repo/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVERLANOR_SANITIZE=ON
+    build "$repo/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVERLANOR_SANITIZE=ON -DVERLANOR_WERROR=ON
     # LeakSanitizer is on: a leak fails the test that made it. The suppression
     # file names the few system libraries that never free what they allocate.
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$repo/tests/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
@@ -104,7 +104,7 @@ fuzzers() {
 }
 
 tests() {
-    build "$repo/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERLANOR_BENCH=ON
+    build "$repo/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERLANOR_BENCH=ON -DVERLANOR_WERROR=ON
     run_ctest "$repo/build"
 }
 

@@ -6,8 +6,7 @@
 // so that the folder works from any place on a web server.
 'use strict';
 
-const kPictures = ['image1.bmp', 'image2.bmp', 'image3.bmp', 'image4.bmp', 'image5.bmp', 'image6.bmp',
-                   'image7.bmp', 'image8.bmp', 'Lampe0.bmp', 'Lampe1.bmp'];
+const kPictures = [/* @PICTURE_FILES@: written in from pictures/picture-files.txt by scripts/package-web.sh */];
 
 // The texts this script adds to the page while the program loads, in the
 // page's language; a translation gives the same ones.

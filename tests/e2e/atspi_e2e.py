@@ -23,7 +23,9 @@ import pyatspi  # noqa: E402
 
 from steps import Failure, Steps  # noqa: E402
 
-TITLE = "Verlanor - Un programme de Tavro V1.1"
+# The title ends with the program's version (PROJECT_VERSION), which the test
+# gets from its runner.
+TITLE = "Verlanor - Un programme de Tavro V" + os.environ["VERLANOR_VERSION"]
 HINT = 'Indiquer la valeur logique "1" ou "0" de la lampe L '
 FIELDS = ["L pour S1 = %d et S2 = %d" % (s1, s2) for s1 in (0, 1) for s2 in (0, 1)]
 

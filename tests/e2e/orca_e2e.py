@@ -23,7 +23,9 @@ import time
 
 from steps import Failure, Steps
 
-TITLE = "Verlanor - Un programme de Tavro V1.1"
+# The title ends with the program's version (PROJECT_VERSION), which the test
+# gets from its runner.
+TITLE = "Verlanor - Un programme de Tavro V" + os.environ["VERLANOR_VERSION"]
 
 # What each gate kind's page says, by the kind's name in pages/Kinds.h: its
 # selector button's caption, its title as heard, its row answers, and the

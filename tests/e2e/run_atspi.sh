@@ -47,8 +47,8 @@ exe=$(realpath "$exe") # the program runs from a folder of its own
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/verlanor-atspi.XXXXXX") || fail "no temporary directory"
 mkdir -p "$tmp/run" "$tmp/xdg" && chmod 700 "$tmp/xdg"
-for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
-    cp "$src/pictures/$name.bmp" "$tmp/run/" 2>/dev/null || fail "pictures/$name.bmp is missing from $src"
+for name in $(cat "$src/pictures/picture-files.txt"); do
+    cp "$src/pictures/$name" "$tmp/run/" 2>/dev/null || fail "pictures/$name is missing from $src"
 done
 
 # VERLANOR_E2E_SCREEN=<W>x<H>@<dpi> runs it on a screen of that size and

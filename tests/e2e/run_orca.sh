@@ -91,8 +91,8 @@ trap 'exit 2' INT TERM HUP
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/verlanor-orca.XXXXXX") || fail "no temporary directory"
 home=$tmp/home
 mkdir -p "$tmp/run" "$tmp/xdg" "$home/.config/speech-dispatcher" "$tmp/locale" && chmod 700 "$tmp/xdg"
-for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
-    cp "$src/pictures/$name.bmp" "$tmp/run/" 2>/dev/null || fail "pictures/$name.bmp is missing from $src"
+for name in $(cat "$src/pictures/picture-files.txt"); do
+    cp "$src/pictures/$name" "$tmp/run/" 2>/dev/null || fail "pictures/$name is missing from $src"
 done
 
 # The learner's French, built here rather than asked of the system.

@@ -59,8 +59,8 @@ value() { # key: its value in the entry's [Desktop Entry] group
 path=$(value Path)
 pictures_in_path() {
     local name ok=0
-    for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
-        cmp -s "$src/pictures/$name.bmp" "$root$path/$name.bmp" || { echo "  $path/$name.bmp"; ok=1; }
+    for name in $(picture_files); do
+        cmp -s "$src/pictures/$name" "$root$path/$name" || { echo "  $path/$name"; ok=1; }
     done
     return $ok
 }

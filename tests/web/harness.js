@@ -12,8 +12,13 @@ import zlib from 'node:zlib';
 import {PNG} from 'pngjs';
 import puppeteer from 'puppeteer-core';
 
-export const kPictures = ['image1.bmp', 'image2.bmp', 'image3.bmp', 'image4.bmp', 'image5.bmp', 'image6.bmp',
-                          'image7.bmp', 'image8.bmp', 'Lampe0.bmp', 'Lampe1.bmp'];
+// The picture files the program reads, as the list that the build and the
+// package scripts read names them (VERLANOR_PICTURE_LIST: pictures/picture-files.txt).
+export function pictureFiles()
+{
+    const list = process.env.VERLANOR_PICTURE_LIST || fail('VERLANOR_PICTURE_LIST names no list of pictures');
+    return fs.readFileSync(list, 'utf8').split('\n').filter(Boolean);
+}
 
 // The window's frame as the desktop has it: placed at 217,124, its client
 // area 912 wide, 56 high with no page shown and 638 with one.

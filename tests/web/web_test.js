@@ -5,11 +5,11 @@
 // one line per check; it exits 0 when all hold. On a failure the windows seen
 // and the page's console are kept and named.
 import fs from 'node:fs';
-import path from 'node:path';
 import crypto from 'node:crypto';
+import path from 'node:path';
 import zlib from 'node:zlib';
 import {desktopBoxes} from './desktop.js';
-import {Program, copyPackage, fail, kPictures, launch, serve, sleep, throttle} from './harness.js';
+import {Program, copyPackage, fail, launch, pictureFiles, serve, sleep, throttle} from './harness.js';
 
 // Each kind as the selector bar has it: its selector's centre, its place in
 // the Tab order, the centres of its switches and of its first answer field,
@@ -116,7 +116,7 @@ async function sameBoxes(program, run, what, change, steps = [])
 {
     const desktop = path.join(run.copy.root, `desktop-${what}`);
     fs.mkdirSync(desktop);
-    for (const name of kPictures) {
+    for (const name of pictureFiles()) {
         fs.copyFileSync(path.join(packageDir, name), path.join(run.copy.dir, name));
         fs.copyFileSync(path.join(packageDir, name), path.join(desktop, name));
     }

@@ -22,7 +22,7 @@ msi=${2:?usage}
 archive=${3:?usage}
 linux_exe=${4:?usage}
 src=${5:?usage}
-title='Verlanor - Un programme de Tavro V1.1'
+title="Verlanor - Un programme de Tavro V${VERLANOR_VERSION:?names no version: the title ends with PROJECT_VERSION}"
 wine=${WINE:-/usr/lib/wine/wine64}
 wineserver=${WINESERVER:-/usr/lib/wine/wineserver}
 
@@ -109,8 +109,8 @@ quit_status() {
 
 # The Linux build, in a folder holding the pictures.
 mkdir -p "$tmp/linux"
-for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
-    cp "$src/pictures/$name.bmp" "$tmp/linux/"
+for name in $(cat "$src/pictures/picture-files.txt"); do
+    cp "$src/pictures/$name" "$tmp/linux/"
 done
 (cd "$tmp/linux" && exec "$linux_exe") >"$tmp/app.log" 2>&1 &
 app_pid=$!
@@ -169,8 +169,8 @@ check_installed() {
     windir=$(windows_path "$dir")
     [ -f "$dir/verlanor.exe" ] || fail "$side: no verlanor.exe in $windir"
     [ -f "$lnk" ] || fail "$side: no Start Menu shortcut \"Verlanor\" at $lnk"
-    for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
-        cmp -s "$dir/$name.bmp" "$src/pictures/$name.bmp" || fail "$side: $name.bmp is not installed"
+    for name in $(cat "$src/pictures/picture-files.txt"); do
+        cmp -s "$dir/$name" "$src/pictures/$name" || fail "$side: $name is not installed"
     done
     # Windows Installer writes a folder with its closing backslash.
     { holds_string "$lnk" "$windir" || holds_string "$lnk" "$windir\\"; } \

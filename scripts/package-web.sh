@@ -57,8 +57,10 @@ content_named() {
     cp "$1" "$stage/$named"
     echo "$named"
 }
-gzip -9 -n -c "$tree/verlanor.wasm" >"$tree/verlanor.wasm.gz"
-gzip -9 -n -c "$tree/verlanor.js" >"$tree/verlanor.js.gz"
+# Zopfli writes the smallest gzip streams there are, which any gzip reader
+# (the browser's DecompressionStream among them) inflates.
+zopfli -c "$tree/verlanor.wasm" >"$tree/verlanor.wasm.gz"
+zopfli -c "$tree/verlanor.js" >"$tree/verlanor.js.gz"
 wasm=$(content_named "$tree/verlanor.wasm.gz" verlanor wasm.gz)
 script=$(content_named "$tree/verlanor.js.gz" verlanor js.gz)
 # The page fetches the pictures that the build's list names.

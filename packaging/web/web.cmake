@@ -29,11 +29,13 @@ function(verlanor_web_program target)
     # else it would only make the module larger (by half) and slower.
     # Waiting unwinds that whole stack into a buffer, which 4 KiB (the
     # default) barely holds. Optimised for size, since every byte is
-    # downloaded.
+    # downloaded: emscripten has binaryen optimise the module before it adds
+    # asyncify's code, and once more after it here.
     file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/web/waiting-calls.txt waiting_calls REGEX "^[^#]")
     list(JOIN waiting_calls "\n" waiting_calls)
     file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/waiting-calls.txt CONTENT "${waiting_calls}\n" @ONLY)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/web/waiting-calls.txt)
     target_link_libraries(${target} PRIVATE -fexceptions "-sDISABLE_EXCEPTION_CATCHING=0"
-        -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_ONLY=@${CMAKE_CURRENT_BINARY_DIR}/waiting-calls.txt" -Oz)
+        -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_ONLY=@${CMAKE_CURRENT_BINARY_DIR}/waiting-calls.txt"
+        -sBINARYEN_EXTRA_PASSES=-Oz -Oz)
 endfunction()

@@ -34,12 +34,13 @@ const served = new Promise(resolve => {
     navigator.serviceWorker.addEventListener('controllerchange', resolve, {once: true});
     setTimeout(resolve, 10000);
     navigator.serviceWorker.register('service-worker.js').then(registration => {
-        const coming = registration.installing || registration.waiting;
-        // An active worker not serving the page: a reload that bypassed it.
-        if (!coming)
+        const worker = registration.installing || registration.waiting || registration.active;
+        // A worker that is active and yet not serving the page: a reload
+        // that bypassed it.
+        if (!worker || worker.state === 'activated')
             resolve();
         else
-            coming.addEventListener('statechange', () => { if (coming.state === 'redundant') resolve(); });
+            worker.addEventListener('statechange', () => { if (worker.state === 'redundant') resolve(); });
     }, resolve);
 });
 
@@ -115,7 +116,8 @@ class Progress {
 // list ({name, bytes, inflated}). The folder keeps it compressed (gzip),
 // for servers that compress nothing; a server that sends it as a gzip
 // encoding has the browser inflate it, and one that compresses it again has
-// the browser take that off: the first bytes tell which. The body is read as
+// the browser take that off: the first byte tells which (gzip's is 0x1f, a
+// module's 0, a script's text). The body is read as
 // it arrives, whoever reads the stream and whenever, so that the download
 // never waits for the program to be ready for it. Returns a promise of the
 // stream of the file's own bytes.
@@ -135,7 +137,7 @@ function download(file, progress)
                             if (done)
                                 break;
                             if (compressed === undefined && value.byteLength > 0) {
-                                compressed = value[0] === 0x1f && value[1] === 0x8b;
+                                compressed = value[0] === 0x1f;
                                 resolve(compressed ? stream.pipeThrough(new DecompressionStream('gzip')) : stream);
                             }
                             // Inflated by the browser, the file is larger

@@ -50,7 +50,7 @@ const median = values => {
     const middle = sorted.length / 2;
     return sorted.length % 2 ? sorted[Math.floor(middle)] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
-const megabytes = bytes => (bytes / 1e6).toFixed(2);
+const kilobytes = bytes => `${(bytes / 1e3).toFixed(0)} kB`;
 
 const results = [];
 try {
@@ -65,8 +65,8 @@ try {
                 await browser.close();
             }
             console.log(`${network.name}, run ${i + 1}: first visit ${first[i].ms.toFixed(0)} ms, `
-                        + `${megabytes(first[i].bytes)} MB; later visit ${later[i].ms.toFixed(0)} ms, `
-                        + `${megabytes(later[i].bytes)} MB`);
+                        + `${kilobytes(first[i].bytes)}; later visit ${later[i].ms.toFixed(0)} ms, `
+                        + `${kilobytes(later[i].bytes)}`);
         }
         results.push({network, first, later});
     }
@@ -79,6 +79,6 @@ for (const {network, first, later} of results)
         const times = visits.map(v => v.ms), bytes = visits.map(v => v.bytes);
         console.log(`${network.name}, ${what}, ${runs} runs: window after ${median(times).toFixed(0)} ms `
                     + `(${Math.min(...times).toFixed(0)} to ${Math.max(...times).toFixed(0)}), `
-                    + `${megabytes(median(bytes))} MB moved (${megabytes(Math.min(...bytes))} to `
-                    + `${megabytes(Math.max(...bytes))})`);
+                    + `${kilobytes(median(bytes))} moved (${kilobytes(Math.min(...bytes))} to `
+                    + `${kilobytes(Math.max(...bytes))})`);
     }

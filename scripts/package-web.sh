@@ -49,11 +49,11 @@ stage=$out/verlanor
 rm -rf "$stage"
 mkdir -p "$stage/licenses"
 web=$repo/packaging/web
-# content_named FILE NAME EXT: puts FILE in the folder as NAME.<hash>.EXT and
-# prints that name.
+# content_named FILE NAME EXT [WITH]: puts FILE in the folder as
+# NAME.<hash>.EXT, the hash of its content (and of WITH), and prints that name.
 content_named() {
     local named
-    named=$2.$(sha256sum "$1" | cut -c1-16).$3
+    named=$2.$(cat "$1" <(echo "${4:-}") | sha256sum | cut -c1-16).$3
     cp "$1" "$stage/$named"
     echo "$named"
 }
@@ -63,14 +63,21 @@ zopfli -c "$tree/verlanor.wasm" >"$tree/verlanor.wasm.gz"
 zopfli -c "$tree/verlanor.js" >"$tree/verlanor.js.gz"
 wasm=$(content_named "$tree/verlanor.wasm.gz" verlanor wasm.gz)
 script=$(content_named "$tree/verlanor.js.gz" verlanor js.gz)
+texts=$(content_named "$web/texts.js" texts js)
 # The page fetches the pictures that the build's list names.
 pictures=$(picture_files | sed "s/.*/'&'/" | paste -sd, - | sed 's/,/, /g')
 sed "s|/\* @PICTURE_FILES@:[^*]*\*/|$pictures|" "$web/page.js" >"$tree/page.js"
 grep -qF "[$pictures]" "$tree/page.js" || { echo "package-web.sh: page.js has no @PICTURE_FILES@ list to fill" >&2; exit 1; }
-page=$(content_named "$tree/page.js" page js)
-sed "s|<script src=\"page.js\">|<script src=\"$page\">|" "$web/index.html" >"$stage/index.html"
+# The page script's name changes with the texts too: the release list tells
+# a page kept from a release before by its script.
+page=$(content_named "$tree/page.js" page js "$texts")
+for html in index.html closed.html; do
+    sed -e "s|<script src=\"page.js\">|<script src=\"$page\">|" -e "s|<script src=\"texts.js\">|<script src=\"$texts\">|" \
+        "$web/$html" >"$stage/$html"
+    grep -qF "\"$texts\"" "$stage/$html" || { echo "package-web.sh: $html does not load texts.js" >&2; exit 1; }
+done
 grep -qF "\"$page\"" "$stage/index.html" || { echo "package-web.sh: index.html does not load page.js" >&2; exit 1; }
-cp "$web/closed.html" "$web/manifest.webmanifest" "$stage/"
+cp "$web/manifest.webmanifest" "$stage/"
 for size in 48 64 128 256; do
     cp "$repo/pictures/icons/verlanor_$size.png" "$stage/"
 done
@@ -97,8 +104,8 @@ EOF
 # what a start with no network needs and the page does not fetch through it.
 quoted() { sed "s/.*/'&'/" | paste -sd, - | sed 's/,/, /g'; }
 files=$(cd "$stage" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | quoted)
-named=$(printf '%s\n' "$page" "$script" "$wasm" | quoted)
-shell=$(printf '%s\n' index.html "$page" closed.html manifest.webmanifest verlanor_48.png verlanor_64.png \
+named=$(printf '%s\n' "$page" "$texts" "$script" "$wasm" | quoted)
+shell=$(printf '%s\n' index.html "$page" "$texts" closed.html manifest.webmanifest verlanor_48.png verlanor_64.png \
             verlanor_128.png verlanor_256.png | quoted)
 sed -e "s|@FILES@|$files|" -e "s|@CONTENT_NAMED@|$named|" -e "s|@SHELL@|$shell|" \
     "$web/service-worker.js.in" >"$stage/service-worker.js"

@@ -6,7 +6,8 @@
 #                                  or for all users; /S installs silently
 #   verlanor-<version>.msi         the Windows Installer package (Debian's
 #                                  wixl), for all users, as Group Policy
-#                                  deploys it
+#                                  deploys it, in French
+#   verlanor-<version>-en.msi      the same in English
 #   verlanor-<version>-windows.zip the portable program, run where it is
 #                                  unzipped
 # where <version> is the build's PROJECT_VERSION (CMakeLists.txt).
@@ -84,22 +85,43 @@ rm -f "$out/desinstaller.exe"
 setup=$out/verlanor-$version-setup.exe
 "${nsis[@]}" -DOUTFILE="$setup" -DUNINSTALLER="$out/desinstaller.exe" "$repo/packaging/windows/installer.nsi"
 
-# The MSI: the staged files but the program, which the package lists itself
-# with its shortcut. wixl takes only paths relative to where it runs.
-msi=$out/verlanor-$version.msi
+# The MSIs, one a language (a Windows Installer package has one, and wixl
+# makes no language transforms): the staged files but the program, which the
+# package lists itself with its shortcut. wixl takes only paths relative to
+# where it runs.
+msis=()
 (
     cd "$out"
     cp "$repo/pictures/verlanor.ico" verlanor.ico
     find "verlanor-$version" -type f ! -path "verlanor-$version/verlanor.exe" | sort \
         | wixl-heat -p "verlanor-$version/" --component-group Files --directory-ref INSTALLDIR --var var.Stage --win64 \
             >files.wxs
-    wixl -a x64 -D Win64=yes -D Stage="verlanor-$version" -D Version="$version" -D Icon=verlanor.ico -o "$msi" \
-        "$repo/packaging/windows/verlanor.wxs" files.wxs
-    # wixl writes English as the package's language; its texts are French.
-    msibuild "$msi" -s "Verlanor - Fonctions logiques de base" "Tavro" "x64;1036"
 )
+for language in 1036:verlanor-$version.msi 1033:verlanor-$version-en.msi; do
+    lcid=${language%%:*} msi=$out/${language#*:}
+    msis+=("$msi")
+    (
+        cd "$out"
+        rm -f "$msi"
+        wixl -a x64 -D Win64=yes -D Stage="verlanor-$version" -D Version="$version" -D Icon=verlanor.ico \
+            -D Language="$lcid" -o "$msi" "$repo/packaging/windows/verlanor.wxs" files.wxs
+        # wixl writes English as the template's language whatever the
+        # package's; the subject is the package's description.
+        msibuild "$msi" -s "$(msiinfo suminfo "$msi" | sed -n 's/^Subject: //p')" "Tavro" "x64;$lcid"
+        # A product of this very version, the other language's or another
+        # build's, is replaced like an older one: the rule WiX's
+        # AllowSameVersionUpgrades adds, which Debian 12's wixl (0.101) does
+        # not know.
+        property() { msiinfo export "$msi" Property | tr -d '\r' | sed -n "s/^$1\t//p"; }
+        msibuild "$msi" \
+            -q "INSERT INTO \`Upgrade\` (\`UpgradeCode\`, \`VersionMin\`, \`VersionMax\`, \`Attributes\`, \`ActionProperty\`)
+                VALUES ('$(property UpgradeCode)', '$version', '$version', 769, 'WIX_SAME_VERSION_UPGRADE_DETECTED')" \
+            -q "UPDATE \`Property\` SET \`Value\` = '$(property SecureCustomProperties);WIX_SAME_VERSION_UPGRADE_DETECTED'
+                WHERE \`Property\` = 'SecureCustomProperties'"
+    )
+done
 
 zip=$out/verlanor-$version-windows.zip
 rm -f "$zip"
 (cd "$out" && zip -q -r -X "$zip" "verlanor-$version")
-ls -l "$setup" "$msi" "$zip"
+ls -l "$setup" "${msis[@]}" "$zip"

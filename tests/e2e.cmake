@@ -30,6 +30,7 @@ set_tests_properties(e2e_atspi@144dpi PROPERTIES TIMEOUT 120 ENVIRONMENT VERLANO
 add_test(NAME e2e_orca
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/run_orca.sh $<TARGET_FILE:verlanor> ${PROJECT_SOURCE_DIR})
 set_tests_properties(e2e_orca PROPERTIES TIMEOUT 240)
+set_tests_properties(e2e_xvfb e2e_scales e2e_scales@openbox e2e_atspi e2e_atspi@144dpi e2e_orca PROPERTIES LABELS e2e)
 # Under the sanitizers, the real program's leak reports name the frames that
 # tests/lsan.supp names: Qt's libraries, built without frame pointers, end
 # the fast unwinder's stacks one frame into Qt, so the program takes the slow

@@ -3,17 +3,17 @@
 // the program reads them as it reads them on the desktop; then the program
 // runs in the page's screen element, where Qt draws its windows. "Quitter"
 // ends it, and the page leaves for the closing page. Every path is relative,
-// so that the folder works from any place on a web server.
+// so that the folder works from any place on a web server. The page's texts
+// are texts.js's, in the browser's language.
 'use strict';
+
+const text = showTexts(kPageTexts);
 
 const kPictures = [/* @PICTURE_FILES@: written in from pictures/picture-files.txt by scripts/package-web.sh */];
 
-// The texts this script adds to the page while the program loads, in the
-// page's language; a translation gives the same ones.
-const kLoadingTexts = {
-    // The share of the program downloaded, beside the progress bar.
-    share: fraction => new Intl.NumberFormat('fr-FR', {style: 'percent'}).format(fraction),
-};
+// The share of the program downloaded, beside the progress bar, written as
+// the page's language writes a percentage.
+const kShare = new Intl.NumberFormat(document.documentElement.lang, {style: 'percent'});
 
 // The name this script was given in the folder, which names it by its
 // content (page.<hash>.js): the release's list says which one its page is.
@@ -76,7 +76,7 @@ function cannotLoad(error)
 {
     if (error)
         console.error(error);
-    say("Verlanor n'a pas pu être chargé. Vérifiez la connexion, puis rechargez la page.");
+    say(text.cannotLoad);
 }
 
 // Asked of the browser, not tried: making a WebGL context to see takes as
@@ -107,7 +107,7 @@ class Progress {
         const value = Math.floor(fraction * 100);
         if (this.bar.value !== value || !this.share.textContent) {
             this.bar.value = value;
-            this.share.textContent = kLoadingTexts.share(value / 100);
+            this.share.textContent = kShare.format(value / 100);
         }
     }
 }
@@ -179,8 +179,7 @@ function pageIsStale(current)
 function startVerlanor(current)
 {
     if (!browserCanRun()) {
-        say('Verlanor ne peut pas fonctionner dans ce navigateur : '
-            + 'il lui faut WebAssembly, WebGL et DecompressionStream.');
+        say(text.cannotRun);
         return;
     }
     if (pageIsStale(current))
@@ -246,7 +245,7 @@ function run(wasm, picturesFetched)
         },
         onAbort: () => {
             if (!ended)
-                say("Verlanor s'est arrêté sur une erreur. Rechargez la page pour le relancer.");
+                say(text.stopped);
         },
     }).catch(cannotLoad);
 }

@@ -149,13 +149,15 @@ export async function startXvfb()
 // Debian's Chromium, headless, with WebGL drawn by SwiftShader (`hostAlias`,
 // when given, names 127.0.0.1 there); or Debian's
 // Firefox ESR, which draws WebGL in software (Mesa's llvmpipe) only in a
-// window, in a private Xvfb. Returns the browser; its close() ends the X
-// server too.
-export async function launch(browser, profileDir, {hostAlias} = {})
+// window, in a private Xvfb. The browser asks for `languages`
+// (navigator.languages), French unless told, as the grabs are. Returns the
+// browser; its close() ends the X server too.
+export async function launch(browser, profileDir, languages = ['fr-FR', 'fr'], {hostAlias} = {})
 {
     if (browser === 'chromium') {
         const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-first-run',
-                      '--no-default-browser-check', '--force-device-scale-factor=1'];
+                      '--no-default-browser-check', '--force-device-scale-factor=1',
+                      `--lang=${languages[0]}`, `--accept-lang=${languages.join(',')}`];
         // A name of the loopback address that is not "localhost": its pages
         // are no secure context, as a school's server over plain HTTP.
         if (hostAlias)
@@ -174,7 +176,7 @@ export async function launch(browser, profileDir, {hostAlias} = {})
                 executablePath: process.env.VERLANOR_FIREFOX || '/usr/bin/firefox-esr', headless: false,
                 userDataDir: profileDir, protocolTimeout: 120000,
                 env: {...process.env, DISPLAY: x.display}, args: ['--width=1280', '--height=1024'],
-                extraPrefsFirefox: {'layout.css.devPixelsPerPx': '1.0'},
+                extraPrefsFirefox: {'layout.css.devPixelsPerPx': '1.0', 'intl.accept_languages': languages.join(', ')},
             });
             firefox.on('disconnected', x.stop);
             return firefox;

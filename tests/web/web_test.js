@@ -1,9 +1,11 @@
 // Verlanor's browser build in a real browser: node web_test.js <case> <browser>
-// with the package's folder in VERLANOR_WEB_DIR and the Linux build's grabs
-// in VERLANOR_LOOK_DIR. Each case serves a copy of the folder from a
-// sub-folder of a server on 127.0.0.1, opens it in a fresh profile and prints
-// one line per check; it exits 0 when all hold. On a failure the windows seen
-// and the page's console are kept and named.
+// [<browser's languages> <the pages' language>] with the package's folder in
+// VERLANOR_WEB_DIR and the Linux build's grabs in VERLANOR_LOOK_DIR. Each
+// case serves a copy of the folder from a sub-folder of a server on
+// 127.0.0.1, opens it in a fresh profile of a browser that asks for the
+// languages given (comma-separated; French unless told) and prints one line
+// per check; it exits 0 when all hold. On a failure the windows seen and the
+// page's console are kept and named.
 import fs from 'node:fs';
 import crypto from 'node:crypto';
 import path from 'node:path';
@@ -29,7 +31,7 @@ const kTabsToFirstField = 9;
 const kQuitter = [844, 28];
 const kViewport = {width: 1280, height: 1024, deviceScaleFactor: 1};
 
-const [testCase, browserName] = process.argv.slice(2);
+const [testCase, browserName, browserLanguages, pageLanguage] = process.argv.slice(2);
 const packageDir = process.env.VERLANOR_WEB_DIR || fail('VERLANOR_WEB_DIR names no folder');
 const lookDir = process.env.VERLANOR_LOOK_DIR || fail('VERLANOR_LOOK_DIR names no folder');
 
@@ -511,7 +513,68 @@ async function update(run)
     }
 }
 
-const cases = {look, boxes, quit, offline, installable};
+// What the pages say in each language, in part: enough to tell which.
+const kSaid = {
+    fr: {readers: /lecteur d'écran/, loading: 'Chargement de Verlanor…', cannotLoad: /n'a pas pu être chargé/,
+         heading: 'Verlanor est fermé', again: 'Relancer Verlanor'},
+    en: {readers: /screen reader/, loading: 'Loading Verlanor…', cannotLoad: /could not be loaded/,
+         heading: 'Verlanor is closed', again: 'Start Verlanor again'},
+};
+
+// The page and the closing page in the language the browser asks for, which
+// is `pageLanguage`: <html lang>, the screen readers' line, the status line
+// while the program cannot load and while it loads, and the closing page
+// whose link starts it again. Each language of texts.js has every text.
+async function language(program, run)
+{
+    const said = kSaid[pageLanguage] || fail(`no texts to expect in "${pageLanguage}"`);
+    const page = program.page;
+    const status = () => page.evaluate(() => document.getElementById('etat').textContent);
+    // Without the program the page says so, in its language.
+    const script = releaseOf(run.copy.dir).script.name;
+    fs.rmSync(path.join(run.copy.dir, script));
+    await run.open();
+    await page.waitForFunction(() => document.getElementById('etat').textContent !== kPageTexts[document.documentElement.lang].loading,
+                               {timeout: 15000}).catch(() => {});
+    const shown = await page.evaluate(() => ({
+        lang: document.documentElement.lang, readers: document.getElementById('lecteurs').textContent,
+        languages: navigator.languages,
+        missing: [kPageTexts, kClosedTexts].flatMap(table => Object.keys(table).flatMap(
+            language => Object.keys(table.fr).filter(key => !table[language][key]).map(key => `${language}.${key}`))),
+    }));
+    const cannotLoad = await status();
+    if (shown.lang !== pageLanguage || !said.readers.test(shown.readers) || !said.cannotLoad.test(cannotLoad))
+        fail(`the page does not speak ${pageLanguage} to a browser asking for ${shown.languages}: `
+             + JSON.stringify({...shown, status: cannotLoad}));
+    if (shown.missing.length)
+        fail(`texts.js lacks ${shown.missing.join(', ')}`);
+    note(`to a browser asking for ${shown.languages} the page speaks ${shown.lang}: the screen readers' line, `
+         + `and "${cannotLoad}"`);
+    // With the program, the status line is the loading one until it starts.
+    fs.copyFileSync(path.join(packageDir, script), path.join(run.copy.dir, script));
+    await run.open();
+    await page.waitForFunction(() => document.getElementById('etat').hidden, {timeout: 60000});
+    const loading = await status();
+    if (loading !== said.loading)
+        fail(`the status line said "${loading}" while the program loaded, not "${said.loading}"`);
+    note(`the program starts, the status line having said "${loading}"`);
+    await page.goto(run.server.url + 'closed.html');
+    const closed = await page.evaluate(() => ({
+        lang: document.documentElement.lang, title: document.title,
+        heading: document.querySelector('h1').textContent, link: document.querySelector('a').textContent,
+    }));
+    if (closed.lang !== pageLanguage || closed.heading !== said.heading || closed.title !== said.heading
+        || closed.link !== said.again)
+        fail(`the closing page does not speak ${pageLanguage}: ${JSON.stringify(closed)}`);
+    const again = page.waitForNavigation({timeout: 15000});
+    await page.click('a');
+    await again;
+    if (!page.url().endsWith('/verlanor/index.html'))
+        fail(`"${closed.link}" leads to ${page.url()}`);
+    note(`the closing page speaks ${closed.lang}: "${closed.heading}", and "${closed.link}" opens the program's page`);
+}
+
+const cases = {look, boxes, quit, offline, installable, language};
 // Those that start their own servers and browsers.
 const networkCases = {transfer, progress, update};
 
@@ -528,7 +591,8 @@ async function main()
         copy, keepDir,
         track: shown => (program = shown),
         serve: options => serve(copy.root, options),
-        launch: options => launch(browserName, fs.mkdtempSync(path.join(copy.root, 'profile-')), options),
+        launch: options => launch(browserName, fs.mkdtempSync(path.join(copy.root, 'profile-')),
+                                  browserLanguages ? browserLanguages.split(',') : undefined, options),
     };
     let server, browser;
     let ok = false;

@@ -119,18 +119,22 @@ public:
 
 // A switch is a button that never takes the focus; a screen reader works it
 // by its one action, Qt's press action, which a screen reader finds by that
-// name (Orca's flat-review click among them) and shows in French.
+// name (Orca's flat-review click among them) and shows in the program's
+// language.
 class SwitchInterface : public Widget {
 public:
     explicit SwitchInterface(QWidget* w) : Widget(w, QAccessible::PushButton) {}
     QStringList actionNames() const override { return {pressAction()}; }
     QString localizedActionName(const QString& name) const override
     {
-        return name == pressAction() ? QStringLiteral("Appuyer") : QString();
+        //: The switches' one action, as a screen reader names it.
+        return name == pressAction() ? QCoreApplication::translate("Accessibility", "Appuyer") : QString();
     }
     QString localizedActionDescription(const QString& name) const override
     {
-        return name == pressAction() ? QStringLiteral("Appuie sur l'interrupteur") : QString();
+        //: What the switches' one action does, as a screen reader describes it.
+        return name == pressAction() ? QCoreApplication::translate("Accessibility", "Appuie sur l'interrupteur")
+                                     : QString();
     }
     void doAction(const QString& name) override
     {

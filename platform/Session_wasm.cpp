@@ -4,11 +4,15 @@
 #include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <emscripten.h>
+#include <emscripten/val.h>
+
+#include <string>
 
 namespace plat::session {
 
@@ -53,6 +57,20 @@ protected:
 
 // The browser loads the program as a module file of the page's folder.
 QString programFileName() { return QStringLiteral(VERLANOR_PROGRAM_FILE); }
+
+// The browser's own list. Qt 6.4 takes the system's language on the web from
+// the environment that emscripten makes, whose LANG holds the first of
+// navigator.languages alone: a learner who reads German first and English
+// second would get French rather than English.
+QStringList uiLanguages()
+{
+    const emscripten::val languages = emscripten::val::global("navigator")["languages"];
+    QStringList names;
+    if (languages.isArray())
+        for (const std::string& name : emscripten::vecFromJSArray<std::string>(languages))
+            names << QString::fromStdString(name);
+    return names;
+}
 
 // Qt's browser platform shows a window full screen unless told otherwise.
 void showMainWindow(QWidget& window) { window.showNormal(); }

@@ -229,6 +229,9 @@ display=$(head -n1 "$tmp/display")
 export DISPLAY=":$display"
 export XDG_RUNTIME_DIR=$tmp/xdg
 unset QT_QPA_PLATFORM
+# The program speaks the system's language, LANGUAGE's first: French here,
+# whatever the machine's.
+export LANGUAGE=fr
 
 if [ -n "$entry" ]; then
     # As a menu does: a process whose working directory is not the picture

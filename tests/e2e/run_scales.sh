@@ -61,6 +61,9 @@ for name in $(cat "$src/pictures/picture-files.txt"); do
 done
 export XDG_RUNTIME_DIR=$tmp/xdg
 unset QT_QPA_PLATFORM QT_FONT_DPI QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
+# The program speaks the system's language, LANGUAGE's first: French here,
+# whatever the machine's.
+export LANGUAGE=fr
 
 geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
                                       /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'; }

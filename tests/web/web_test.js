@@ -110,6 +110,30 @@ async function look(program, run)
     note('Escape closes the page: the window equals none-rest.png');
 }
 
+// The program speaks English where the browser asks for it before French
+// (browserLanguages: German first, which it has no translation in, then
+// English). The window is the Linux build's in English (tests/look-en), page
+// by page.
+async function english(program, run)
+{
+    await run.open();
+    const languages = await program.page.evaluate(() => navigator.languages);
+    if (languages.join(',') !== browserLanguages)
+        fail(`the browser asks for ${JSON.stringify(languages)}, not ${browserLanguages}`);
+    await program.findWindow();
+    await program.expect('none-rest');
+    note(`navigator.languages ${languages}: the window with no page shown equals look-en/none-rest.png`);
+    // The focus taken back to "OUI" from the button clicked, as the grabs have it.
+    for (const k of kKinds) {
+        await program.click(...k.selector);
+        await program.pressShifted('Tab', k.tab);
+        await program.expect(`${k.kind}-rest`);
+    }
+    await program.press('Escape');
+    await program.expect('none-rest');
+    note('each page in English equals its grab in look-en');
+}
+
 // With the folder's pictures as `change` leaves them, the browser shows the
 // boxes that the Linux program shows with such pictures, in the same order,
 // while it starts and after each of `steps` ({click: [x, y]} or {key});
@@ -574,7 +598,7 @@ async function language(program, run)
     note(`the closing page speaks ${closed.lang}: "${closed.heading}", and "${closed.link}" opens the program's page`);
 }
 
-const cases = {look, boxes, quit, offline, installable, language};
+const cases = {look, boxes, quit, offline, installable, language, english};
 // Those that start their own servers and browsers.
 const networkCases = {transfer, progress, update};
 
@@ -604,7 +628,8 @@ async function main()
             browser = await run.launch();
             const page = await browser.newPage();
             await page.setViewport(kViewport);
-            program = new Program(page, kViewport, lookDir, keepDir);
+            // The English case's window equals the English grabs.
+            program = new Program(page, kViewport, testCase === 'english' ? `${lookDir}-en` : lookDir, keepDir);
             const open = () => page.goto(server.url + 'index.html');
             await cases[testCase](program, {...run, server, browser, open});
         }

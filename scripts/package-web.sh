@@ -22,12 +22,6 @@ package_start build-web scripts/web/build-qt.sh
 export EMSDK=$qt/emsdk
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-tree=$out/tree
-# CMake keeps the Qt a tree was first configured with: a tree made for
-# another Qt build starts afresh.
-if [ -f "$tree/CMakeCache.txt" ] && ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$tree/CMakeCache.txt"; then
-    rm -rf "$tree"
-fi
 # Qt links a static program's plugins (the browser platform among them) only
 # where it may include their packages, which Debian's Qt 6.8 leaves off for
 # the packages its own plugins are split into.

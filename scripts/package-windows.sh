@@ -24,7 +24,6 @@ package_start build-windows scripts/windows/build-qt.sh
 
 # The program, and with it the widget tests, which scripts/test-windows.sh
 # runs; a warning of MinGW-w64's in the program's libraries stops it.
-tree=$out/tree
 cmake -S "$repo" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVERLANOR_WERROR=ON \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \

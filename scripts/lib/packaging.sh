@@ -2,12 +2,19 @@
 # scripts/package-windows.sh). Expects repo (the project's root) and jobs.
 
 # package_start FOLDER BUILD-QT: makes the output folder $repo/FOLDER and
-# sets out to it, and qt to the cross Qt's prefix (BUILD-QT is the script
-# that builds it, relative to repo).
+# sets out to it, qt to the cross Qt's prefix (BUILD-QT is the script that
+# builds it, relative to repo) and tree to the program's build tree in it.
+# CMake keeps the Qt a tree was first configured with, so a tree made for
+# another Qt build (one that a new cache key has replaced and removed)
+# starts afresh.
 package_start() {
     out=$repo/$1
     mkdir -p "$out"
     qt=$("$repo/$2" "$jobs" | tail -n 1)
+    tree=$out/tree
+    if [ -f "$tree/CMakeCache.txt" ] && ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$tree/CMakeCache.txt"; then
+        rm -rf "$tree"
+    fi
 }
 
 # project_version TREE: the program's version (PROJECT_VERSION) as the build

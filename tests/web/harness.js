@@ -8,6 +8,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import {PNG} from 'pngjs';
 import puppeteer from 'puppeteer-core';
 
@@ -28,6 +29,7 @@ export const kWithPage = {width: 912, height: 638};
 const kTypes = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.wasm': 'application/wasm',
     '.bmp': 'image/bmp', '.png': 'image/png', '.webmanifest': 'application/manifest+json', '.txt': 'text/plain',
+    '.json': 'application/json', '.gz': 'application/gzip',
 };
 
 export function fail(message)
@@ -44,11 +46,54 @@ export function copyPackage(packageDir)
     return {root, dir: path.join(root, 'verlanor'), remove: () => fs.rmSync(root, {recursive: true, force: true})};
 }
 
-// Serves `root` on 127.0.0.1 at a port the system chooses; `stop()` closes it
-// and every connection, as a server that went away.
-export async function serve(root)
+// How the servers a school may have answer:
+//   tests      every answer "Cache-Control: no-cache", nothing compressed;
+//   plain      as python's http.server: Last-Modified and 304 answers, no
+//              Cache-Control, nothing compressed;
+//   compressing as a server set up to gzip text and wasm (nginx's gzip on),
+//              which leaves what is already compressed as it is;
+//   encoding   as a server that sends each .gz file as the file inside it,
+//              gzip-encoded (Apache's AddEncoding), for the browser to inflate.
+export const kServers = ['tests', 'plain', 'compressing', 'encoding'];
+
+function answer(request, response, file, data, stat, kind)
+{
+    let type = kTypes[path.extname(file)] || 'application/octet-stream';
+    const headers = {};
+    if (kind === 'tests') {
+        headers['Cache-Control'] = 'no-cache';
+    } else {
+        const modified = new Date(Math.floor(stat.mtimeMs / 1000) * 1000);
+        headers['Last-Modified'] = modified.toUTCString();
+        const since = Date.parse(request.headers['if-modified-since'] || '');
+        if (!Number.isNaN(since) && modified.getTime() <= since) {
+            response.writeHead(304, headers).end();
+            return 0;
+        }
+    }
+    if (kind === 'encoding' && file.endsWith('.gz')) {
+        type = kTypes[path.extname(file.slice(0, -3))] || 'application/octet-stream';
+        headers['Content-Encoding'] = 'gzip';
+    } else if (kind === 'compressing' && /^(text\/|application\/(wasm|json|manifest))/.test(type)
+               && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+        data = zlib.gzipSync(data, {level: 6});
+        headers['Content-Encoding'] = 'gzip';
+        headers['Vary'] = 'Accept-Encoding';
+    }
+    headers['Content-Type'] = type;
+    headers['Content-Length'] = data.length;
+    response.writeHead(200, headers).end(data);
+    return data.length;
+}
+
+// Serves `root` on 127.0.0.1 at a port the system chooses, answering as the
+// server `kind` of kServers; `stop()` closes it and every connection, as a
+// server that went away. `requests` lists each request answered, with its
+// status and the bytes of its body; `host` names the server in its URL.
+export async function serve(root, {kind = 'tests', host = '127.0.0.1'} = {})
 {
     const sockets = new Set();
+    const requests = [];
     const server = http.createServer((request, response) => {
         const name = path.normalize(decodeURIComponent(new URL(request.url, 'http://host').pathname));
         let file = path.join(root, name);
@@ -61,11 +106,11 @@ export async function serve(root)
         fs.readFile(file, (error, data) => {
             if (error) {
                 response.writeHead(404, {'Content-Type': 'text/plain'}).end('not found');
+                requests.push({path: name, status: 404, bytes: 0});
                 return;
             }
-            response.writeHead(200, {'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
-                                     'Cache-Control': 'no-cache'});
-            response.end(data);
+            const bytes = answer(request, response, file, data, fs.statSync(file), kind);
+            requests.push({path: name, status: response.statusCode, bytes});
         });
     });
     server.on('connection', socket => {
@@ -74,7 +119,8 @@ export async function serve(root)
     });
     await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
     return {
-        url: `http://127.0.0.1:${server.address().port}/verlanor/`,
+        url: `http://${host}:${server.address().port}/verlanor/`,
+        requests,
         stop: () => new Promise(resolve => {
             server.close(resolve);
             for (const socket of sockets)
@@ -100,17 +146,22 @@ export async function startXvfb()
     return {display: `:${display}`, stop: () => server.kill()};
 }
 
-// Debian's Chromium, headless, with WebGL drawn by SwiftShader; or Debian's
+// Debian's Chromium, headless, with WebGL drawn by SwiftShader (`hostAlias`,
+// when given, names 127.0.0.1 there); or Debian's
 // Firefox ESR, which draws WebGL in software (Mesa's llvmpipe) only in a
 // window, in a private Xvfb. The browser asks for `languages`
 // (navigator.languages), French unless told, as the grabs are. Returns the
 // browser; its close() ends the X server too.
-export async function launch(browser, profileDir, languages = ['fr-FR', 'fr'])
+export async function launch(browser, profileDir, languages = ['fr-FR', 'fr'], {hostAlias} = {})
 {
     if (browser === 'chromium') {
         const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-first-run',
                       '--no-default-browser-check', '--force-device-scale-factor=1',
                       `--lang=${languages[0]}`, `--accept-lang=${languages.join(',')}`];
+        // A name of the loopback address that is not "localhost": its pages
+        // are no secure context, as a school's server over plain HTTP.
+        if (hostAlias)
+            args.push(`--host-resolver-rules=MAP ${hostAlias} 127.0.0.1`);
         // Chromium's sandbox refuses to start for root.
         if (process.getuid && process.getuid() === 0)
             args.push('--no-sandbox');
@@ -135,6 +186,26 @@ export async function launch(browser, profileDir, languages = ['fr-FR', 'fr'])
         }
     }
     fail(`unknown browser ${browser}`);
+}
+
+// Chromium's network emulation at `bitsPerSecond` both ways with `latency`
+// ms each way, for the page and for the service workers, whose own fetches
+// the page's emulation leaves alone: those running, and those to come.
+export async function throttle(browser, page, bitsPerSecond, latency = 20)
+{
+    const conditions = {offline: false, latency, downloadThroughput: bitsPerSecond / 8,
+                        uploadThroughput: bitsPerSecond / 8};
+    const apply = async session => {
+        await session.send('Network.enable');
+        await session.send('Network.emulateNetworkConditions', conditions);
+    };
+    const worker = async target => {
+        if (target.type() === 'service_worker')
+            await apply(await target.createCDPSession()).catch(() => {});
+    };
+    browser.on('targetcreated', worker);
+    await Promise.all(browser.targets().map(worker));
+    await apply(await page.createCDPSession());
 }
 
 export function readPng(file)

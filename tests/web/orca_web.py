@@ -8,7 +8,7 @@ speech through speech-dispatcher and espeak-ng), whose listening it shares.
     orca_web.py chromium|firefox
 
 with the package's folder in VERLANOR_WEB_DIR. A build that screen readers
-cannot read (Qt before 6.8, whose package has no screen-reader.js) is
+cannot read (Qt before 6.8, whose package has no screen-reader.<hash>.js) is
 skipped, saying so (exit status 77). run_orca.sh runs this script again
 inside its run, as its driver, as
 
@@ -216,7 +216,7 @@ def main():
         if browser not in BROWSERS:
             sys.exit("usage: orca_web.py chromium|firefox")
         folder = os.environ.get("VERLANOR_WEB_DIR", "")
-        if not os.path.isfile(os.path.join(folder, "screen-reader.js")):
+        if not any(re.match(r"screen-reader\..*js$", entry) for entry in os.listdir(folder or ".")):
             print("web_orca@%s: skipped: this build's Qt (before 6.8) hands the page nothing to read, which the "
                   "page says" % browser, flush=True)
             return 77

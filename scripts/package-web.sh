@@ -4,7 +4,8 @@
 # machine), and makes in build-web/:
 #   verlanor/                 the static folder any web server can serve:
 #                             index.html, the program (compressed, named by
-#                             its content), its ten pictures, the release list
+#                             its content), its ten pictures, the release list,
+#                             the inflater of browsers without DecompressionStream
 #   verlanor-<version>-web.zip that folder, archived (<version>: the build's
 #                             PROJECT_VERSION, CMakeLists.txt)
 # Every path in the folder is relative, so that it works from a sub-folder.
@@ -58,6 +59,11 @@ zopfli -c "$tree/verlanor.js" >"$tree/verlanor.js.gz"
 wasm=$(content_named "$tree/verlanor.wasm.gz" verlanor wasm.gz)
 script=$(content_named "$tree/verlanor.js.gz" verlanor js.gz)
 texts=$(content_named "$web/texts.js" texts js)
+# The inflater of browsers without DecompressionStream (Safari before 16.4,
+# Firefox before 113), which only they load: Debian's pako.
+pako=/usr/share/nodejs/pako/dist/pako_inflate.min.js
+[ -f "$pako" ] || { echo "package-web.sh: no $pako (Debian package node-pako)" >&2; exit 1; }
+inflater=$(content_named "$pako" pako_inflate min.js)
 # With Qt 6.8 and later the program hands its accessible objects to the page,
 # whose reader screen readers read; an older Qt's build cannot be read, and
 # its page says so.
@@ -92,10 +98,11 @@ done
 copy_pictures "$stage"
 # The licences: the program's, Qt's (LGPL-3, which builds on the GPL-3) with
 # Debian's account of the parts Qt carries (FreeType, HarfBuzz, the faces of
-# its browser platform, ...), the face's (OFL), and emscripten's, whose C and
-# C++ libraries are in the module.
+# its browser platform, ...), the face's (OFL), emscripten's, whose C and
+# C++ libraries are in the module, and pako's.
 copy_licences "$stage/licenses"
 cp /usr/share/doc/emscripten/copyright "$stage/licenses/emscripten.txt"
+cp /usr/share/doc/node-pako/copyright "$stage/licenses/pako.txt"
 
 size_of() { stat -c %s "$1"; }
 key=$(cd "$stage" && find . -type f | LC_ALL=C sort | xargs sha256sum | sha256sum | cut -c1-16)
@@ -103,16 +110,18 @@ cat >"$stage/release.json" <<EOF
 {
   "release": "$version-$key",
   "page": "$page",
+  "inflater": "$inflater",
   "script": {"name": "$script", "bytes": $(size_of "$stage/$script"), "inflated": $(size_of "$tree/verlanor.js")},
   "wasm": {"name": "$wasm", "bytes": $(size_of "$stage/$wasm"), "inflated": $(size_of "$tree/verlanor.wasm")}
 }
 EOF
 
 # The service worker keeps every file but itself; installing it fetches only
-# what a start with no network needs and the page does not fetch through it.
+# what a start with no network needs and the page does not fetch through it
+# (not the inflater, which a browser that needs it fetches through it).
 quoted() { sed "s/.*/'&'/" | paste -sd, - | sed 's/,/, /g'; }
 files=$(cd "$stage" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | quoted)
-named=$(printf '%s\n' "$page" "$texts" ${reader:+"$reader"} "$script" "$wasm" | quoted)
+named=$(printf '%s\n' "$page" "$texts" ${reader:+"$reader"} "$inflater" "$script" "$wasm" | quoted)
 shell=$(printf '%s\n' index.html "$page" "$texts" ${reader:+"$reader"} closed.html manifest.webmanifest verlanor_48.png \
             verlanor_64.png verlanor_128.png verlanor_256.png | quoted)
 sed -e "s|@FILES@|$files|" -e "s|@CONTENT_NAMED@|$named|" -e "s|@SHELL@|$shell|" \
@@ -123,8 +132,9 @@ rm -f "$zip"
 (cd "$out" && zip -q -r -X "$zip" verlanor)
 raw=$(find "$stage" -type f -printf "%s\n" | awk "{ s += \$1 } END { print s }")
 gz=$(find "$stage" -type f -exec sh -c 'gzip -9 -c "$1" | wc -c' _ {} \; | awk '{ s += $1 } END { print s }')
-# What a first visit fetches: every file but the licences.
-first=$(cd "$stage" && find . -type f -not -path './licenses/*' -printf "%s\n" | awk '{ s += $1 } END { print s }')
+# What a first visit fetches: every file but the licences and the inflater.
+first=$(cd "$stage" && find . -type f -not -path './licenses/*' -not -name "$inflater" -printf "%s\n" \
+            | awk '{ s += $1 } END { print s }')
 echo "build-web/verlanor: $raw bytes, $gz bytes with gzip -9 of each file;" \
     "a first visit moves $first bytes from a server that compresses nothing"
 ls -l "$zip"

@@ -85,8 +85,28 @@ function cannotLoad(error)
 // says so below.
 function browserCanRun()
 {
-    return typeof WebAssembly === 'object' && typeof DecompressionStream === 'function'
+    return typeof WebAssembly === 'object'
         && (typeof WebGL2RenderingContext === 'function' || typeof WebGLRenderingContext === 'function');
+}
+
+// Runs the script at `src` in the page.
+function runScript(src, name = src)
+{
+    return new Promise((resolve, reject) => {
+        const element = document.createElement('script');
+        element.src = src;
+        element.onload = resolve;
+        element.onerror = () => reject(new Error(`${name} did not run`));
+        document.body.appendChild(element);
+    });
+}
+
+// A browser without DecompressionStream (Safari before 16.4, Firefox before
+// 113) inflates the program's files with pako, which the release's list
+// names; only such a browser loads it.
+function inflaterReady(current)
+{
+    return typeof DecompressionStream === 'function' ? Promise.resolve() : runScript(current.inflater);
 }
 
 // The progress bar: the bytes of the program's files that have arrived, of
@@ -114,10 +134,11 @@ class Progress {
 
 // A program file as it is downloaded: `file` is its entry in the release's
 // list ({name, bytes, inflated}). The folder keeps it compressed (gzip),
-// for servers that compress nothing; a server that sends it as a gzip
-// encoding has the browser inflate it, and one that compresses it again has
-// the browser take that off: the first byte tells which (gzip's is 0x1f, a
-// module's 0, a script's text). The body is read as
+// for servers that compress nothing, and the page inflates it (with
+// DecompressionStream, or pako where the browser has none); a server that
+// sends it as a gzip encoding has the browser inflate it, and one that
+// compresses it again has the browser take that off: the first byte tells
+// which (gzip's is 0x1f, a module's 0, a script's text). The body is read as
 // it arrives, whoever reads the stream and whenever, so that the download
 // never waits for the program to be ready for it. Returns a promise of the
 // stream of the file's own bytes.
@@ -127,7 +148,7 @@ function download(file, progress)
         if (!response.ok)
             throw new Error(`${file.name}: ${response.status}`);
         const reader = response.body.getReader();
-        let compressed;
+        let compressed, inflater;
         return new Promise((resolve, reject) => {
             const stream = new ReadableStream({
                 start(controller) {
@@ -138,15 +159,23 @@ function download(file, progress)
                                 break;
                             if (compressed === undefined && value.byteLength > 0) {
                                 compressed = value[0] === 0x1f;
-                                resolve(compressed ? stream.pipeThrough(new DecompressionStream('gzip')) : stream);
+                                if (compressed && typeof DecompressionStream !== 'function') {
+                                    inflater = new pako.Inflate();
+                                    inflater.onData = chunk => controller.enqueue(chunk);
+                                }
+                                resolve(compressed && !inflater ? stream.pipeThrough(new DecompressionStream('gzip'))
+                                                                : stream);
                             }
                             // Inflated by the browser, the file is larger
                             // than the folder keeps it.
                             progress.add(compressed ? value.byteLength : value.byteLength * file.bytes / file.inflated);
-                            controller.enqueue(value);
+                            if (!inflater)
+                                controller.enqueue(value);
+                            else if (!inflater.push(value) && inflater.err)
+                                throw new Error(`${file.name}: ${inflater.msg}`);
                         }
-                        if (compressed === undefined)
-                            reject(new Error(`${file.name}: empty`));
+                        if (compressed === undefined || (inflater && !inflater.ended))
+                            reject(new Error(`${file.name}: ${compressed === undefined ? 'empty' : 'cut short'}`));
                         controller.close();
                     })().catch(error => {
                         controller.error(error);
@@ -184,23 +213,18 @@ function startVerlanor(current)
     }
     if (pageIsStale(current))
         return;
-    const progress = new Progress(current.script.bytes + current.wasm.bytes);
-    const wasm = download(current.wasm, progress);
-    const pictures = fetchPictures();
-    download(current.script, progress)
-        .then(stream => new Response(stream, {headers: {'Content-Type': 'text/javascript'}}).blob())
-        .then(script => new Promise((resolve, reject) => {
-            const element = document.createElement('script');
-            element.src = URL.createObjectURL(script);
-            element.onload = () => {
-                URL.revokeObjectURL(element.src);
-                resolve();
-            };
-            element.onerror = () => reject(new Error(`${current.script.name} did not run`));
-            document.body.appendChild(element);
-        }))
-        .then(() => run(wasm, pictures))
-        .catch(cannotLoad);
+    inflaterReady(current).then(() => {
+        const progress = new Progress(current.script.bytes + current.wasm.bytes);
+        const wasm = download(current.wasm, progress);
+        const pictures = fetchPictures();
+        return download(current.script, progress)
+            .then(stream => new Response(stream, {headers: {'Content-Type': 'text/javascript'}}).blob())
+            .then(script => {
+                const src = URL.createObjectURL(script);
+                return runScript(src, current.script.name).finally(() => URL.revokeObjectURL(src));
+            })
+            .then(() => run(wasm, pictures));
+    }).catch(cannotLoad);
 }
 
 function run(wasm, picturesFetched)

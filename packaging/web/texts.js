@@ -17,8 +17,7 @@ const kPageTexts = {
             + 'interrupteurs S1 et S2 ne prennent pas le focus : atteignez-les en mode navigation, puis activez-les.',
         loading: 'Chargement de Verlanor…',
         cannotLoad: "Verlanor n'a pas pu être chargé. Vérifiez la connexion, puis rechargez la page.",
-        cannotRun: 'Verlanor ne peut pas fonctionner dans ce navigateur : il lui faut WebAssembly, WebGL et '
-            + 'DecompressionStream.',
+        cannotRun: 'Verlanor ne peut pas fonctionner dans ce navigateur : il lui faut WebAssembly et WebGL.',
         stopped: "Verlanor s'est arrêté sur une erreur. Rechargez la page pour le relancer.",
     },
     en: {
@@ -30,7 +29,7 @@ const kPageTexts = {
             + 'switches S1 and S2 do not take the focus: reach them in browse mode, then activate them.',
         loading: 'Loading Verlanor…',
         cannotLoad: 'Verlanor could not be loaded. Check the connection, then reload the page.',
-        cannotRun: 'Verlanor cannot run in this browser: it needs WebAssembly, WebGL and DecompressionStream.',
+        cannotRun: 'Verlanor cannot run in this browser: it needs WebAssembly and WebGL.',
         stopped: 'Verlanor stopped on an error. Reload the page to start it again.',
     },
 };

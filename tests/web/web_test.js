@@ -141,8 +141,10 @@ async function english(program, run)
 
 // With the folder's pictures as `change` leaves them, the browser shows the
 // boxes that the Linux program shows with such pictures, in the same order,
-// while it starts and after each of `steps` ({click: [x, y]} or {key});
-// each is closed by Enter, and the program carries on.
+// while it starts and after each of `steps` ({click: [x, y]} or {key}, with
+// `look`, the grab the window then equals before any box); each is closed
+// by Enter, and the program carries on. Returns the count in each phase, and
+// the desktop's boxes.
 async function sameBoxes(program, run, what, change, steps = [])
 {
     const desktop = path.join(run.copy.root, `desktop-${what}`);
@@ -167,6 +169,8 @@ async function sameBoxes(program, run, what, change, steps = [])
                 await program.click(...step.click);
             else
                 await program.press(step.key);
+            if (step.look)
+                await program.expect(step.look);
         }
         // Two boxes alike in a row look like one that stays: the next is
         // taken to have come when the one closed stays in sight for a second,
@@ -182,14 +186,14 @@ async function sameBoxes(program, run, what, change, steps = [])
         if (phase === 0)
             await program.findWindow();
     }
-    return expected.map(phase => phase.length).join(' + ');
+    return {count: expected.map(phase => phase.length).join(' + '), boxes: expected};
 }
 
 async function boxes(program, run)
 {
     // Missing: the boxes come while the pages are built, before the window
     // shows.
-    let count = await sameBoxes(program, run, 'missing', dir => fs.rmSync(path.join(dir, 'image1.bmp')));
+    let {count} = await sameBoxes(program, run, 'missing', dir => fs.rmSync(path.join(dir, 'image1.bmp')));
     await program.expect('none-rest');
     note(`image1.bmp missing: the desktop's boxes in its order (${count}), then the window as ever`);
     // Damaged, and missing where a click reads it: the lamp's pictures.
@@ -198,15 +202,15 @@ async function boxes(program, run)
         fs.writeFileSync(file, fs.readFileSync(file).subarray(0, 1000));
         fs.rmSync(path.join(dir, 'Lampe1.bmp'));
     };
-    count = await sameBoxes(program, run, 'damaged', cut, [{key: 'Enter'}, {click: kKinds[0].switches[0]}]);
+    ({count} = await sameBoxes(program, run, 'damaged', cut, [{key: 'Enter'}, {click: kKinds[0].switches[0]}]));
     note(`Lampe0.bmp cut short and Lampe1.bmp missing: the desktop's boxes in its order, at start, `
          + `on the OUI page and at S1 (${count})`);
     // Only the lit lamp's picture missing, which S1 reads: once its box has
     // closed the keyboard is the window's again, as on the desktop, with no
     // click to bring it back. Escape then closes the OUI page, whose reset
     // reads only pictures that are there.
-    count = await sameBoxes(program, run, 'lit-missing', dir => fs.rmSync(path.join(dir, 'Lampe1.bmp')),
-                            [{key: 'Enter'}, {click: kKinds[0].switches[0]}]);
+    ({count} = await sameBoxes(program, run, 'lit-missing', dir => fs.rmSync(path.join(dir, 'Lampe1.bmp')),
+                               [{key: 'Enter'}, {click: kKinds[0].switches[0]}]));
     await program.press('Escape');
     await program.expect('none-rest');
     note(`Lampe1.bmp missing: the desktop's boxes (${count}), then Escape alone closes the OUI page: `
@@ -215,6 +219,33 @@ async function boxes(program, run)
     await program.click(...kQuitter);
     await closing;
     note('the program carries on: "Quitter" by the mouse leaves for the closing page');
+}
+
+// A browser without DecompressionStream (Safari before 16.4, as on the iPads
+// kept on iPadOS 15, Firefox before 113), taken away before the page's
+// scripts run: the page loads the inflater the release's list names, and
+// with it inflates the same files. The program's page and its box are the
+// desktop's, and the service worker keeps the inflater for a start with no
+// network.
+async function older(program, run)
+{
+    await program.page.evaluateOnNewDocument(() => { delete globalThis.DecompressionStream; });
+    const {inflater} = releaseOf(run.copy.dir);
+    const {count, boxes} = await sameBoxes(program, run, 'lit-missing', dir => fs.rmSync(path.join(dir, 'Lampe1.bmp')),
+                                           [{key: 'Enter', look: 'OUI-rest'}, {click: kKinds[0].switches[0]}]);
+    const without = await program.page.evaluate(() => typeof DecompressionStream === 'undefined');
+    const fetched = run.server.requests.filter(request => request.path === `/verlanor/${inflater}`).length;
+    if (!without || fetched !== 1)
+        fail(`the page ran ${without ? 'without' : 'with'} DecompressionStream and fetched ${inflater} `
+             + `${fetched} times`);
+    note(`without DecompressionStream the page fetches ${inflater} once: OUI equals OUI-rest.png, `
+         + `and Lampe1.bmp missing gives the desktop's box (${count})`);
+    // The missing picture's first box, which the program shows once it runs.
+    await program.page.evaluate(() => navigator.serviceWorker.ready);
+    await run.server.stop();
+    await program.page.reload();
+    await program.findImage(boxes[0][0], "the desktop's first box with no network");
+    note('with the server stopped the program starts again, inflated by the inflater the service worker kept');
 }
 
 // "Quitter" ends the program, and the page leaves for the closing page,
@@ -620,6 +651,8 @@ async function transfer(run)
             const missing = program.filter(name => !first.paths.has(name));
             if (missing.length)
                 fail(`${kind}: the first visit did not fetch ${missing.join(', ')}`);
+            if (first.paths.has(`/verlanor/${release.inflater}`))
+                fail(`${kind}: a browser with DecompressionStream fetched the inflater ${release.inflater}`);
             const wasm = server.requests.find(request => request.path === program[2]);
             if (wasm.bytes > release.wasm.bytes)
                 fail(`${kind}: the program crossed as ${wasm.bytes} bytes, `
@@ -634,7 +667,7 @@ async function transfer(run)
             if (resent.length || again.bytes > later)
                 fail(`${kind}: a later visit moved ${again.bytes} bytes: ${[...again.paths].join(', ')}`);
             note(`${kind}: a first visit moves each file once, ${first.bytes} bytes in all (the program `
-                 + `${wasm.bytes}), a later one ${again.bytes} bytes`);
+                 + `${wasm.bytes}), a later one ${again.bytes} bytes, never the inflater`);
         } finally {
             await browser.close().catch(() => {});
             await server.stop();
@@ -858,7 +891,7 @@ async function language(program, run)
     note(`the closing page speaks ${closed.lang}: "${closed.heading}", and "${closed.link}" opens the program's page`);
 }
 
-const cases = {look, boxes, quit, offline, installable, language, english, reading};
+const cases = {look, boxes, older, quit, offline, installable, language, english, reading};
 // Those that start their own servers and browsers.
 const networkCases = {transfer, progress, update};
 

@@ -153,30 +153,28 @@ void onAccessibilityUpdate(QAccessibleEvent* event)
 // What a screen reader did on the page's element of object `id`: "press"
 // (its activation), "focus" (moved the focus there) or "text" (typed the
 // entry field's whole `text` by other means than keys, such as a touch
-// screen's keyboard). A press is done from the event loop, as a click is,
-// since what it does may wait there (a message box); the others at once, so
-// that the keys pressed next, which the program gets at once, find them done.
+// screen's keyboard). Each is done at once, so that the keys pressed next,
+// which the program gets at once, find it done. A press may wait for a
+// message box's answer, as a click does: the wait puts aside the stack up to
+// the page's call, as it does for the browser's event that a click comes in
+// (packaging/web/waiting-calls.txt), where a call posted to the event loop
+// could not be put aside and taken up again.
 void act(unsigned id, std::string what, std::string text)
 {
-    const auto perform = [id, what, value = QString::fromStdString(text)] {
-        QAccessibleInterface* iface = QAccessible::accessibleInterface(QAccessible::Id(id));
-        if (!iface || !iface->isValid())
-            return;
-        QAccessibleActionInterface* actions = iface->actionInterface();
-        const auto can = [actions](const QString& action) {
-            return actions && actions->actionNames().contains(action);
-        };
-        if (what == "press" && can(QAccessibleActionInterface::pressAction()))
-            actions->doAction(QAccessibleActionInterface::pressAction());
-        else if (what == "focus" && !iface->state().focused && can(QAccessibleActionInterface::setFocusAction()))
-            actions->doAction(QAccessibleActionInterface::setFocusAction());
-        else if (what == "text" && iface->role() == QAccessible::EditableText && iface->text(QAccessible::Value) != value)
-            iface->setText(QAccessible::Value, value);
+    QAccessibleInterface* iface = QAccessible::accessibleInterface(QAccessible::Id(id));
+    if (!iface || !iface->isValid())
+        return;
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    const auto can = [actions](const QString& action) {
+        return actions && actions->actionNames().contains(action);
     };
-    if (what == "press")
-        QTimer::singleShot(0, qApp, perform);
-    else
-        perform();
+    const QString value = QString::fromStdString(text);
+    if (what == "press" && can(QAccessibleActionInterface::pressAction()))
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    else if (what == "focus" && !iface->state().focused && can(QAccessibleActionInterface::setFocusAction()))
+        actions->doAction(QAccessibleActionInterface::setFocusAction());
+    else if (what == "text" && iface->role() == QAccessible::EditableText && iface->text(QAccessible::Value) != value)
+        iface->setText(QAccessible::Value, value);
 }
 
 } // namespace

@@ -571,6 +571,68 @@ async function reading(program, run)
     await said('Escape', 'Page Fonction ET ou fonction AND fermée');
     await program.expect('none-rest');
     note('"Effacer tout" and Escape announced; the window equals none-rest.png');
+
+    // The boxes of a missing and a damaged picture, as the desktop's screen
+    // readers read them: a dialog named by its title, its text, its OK button
+    // focused; OK gives the focus back where it was. Lampe0.bmp cut short and
+    // Lampe1.bmp missing give boxes while the pages are built, and on the OUI
+    // page at a screen reader's press of "Effacer tout" (which Qt's button
+    // clicks a moment later, from a timer) and of S1 (done at once).
+    const kDamaged = 'Erreur de lecture du flux.', kMissing = "Impossible d'ouvrir le fichier Lampe1.bmp.";
+    const lamp0 = path.join(run.copy.dir, 'Lampe0.bmp');
+    fs.writeFileSync(lamp0, fs.readFileSync(lamp0).subarray(0, 1000));
+    fs.rmSync(path.join(run.copy.dir, 'Lampe1.bmp'));
+    await run.open();
+    const box = tree => {
+        const dialog = find(tree, 'alertdialog');
+        return dialog && focused(dialog)?.role === 'button' ? dialog : null;
+    };
+    const boxRead = dialog => [line(dialog),
+                               ...dialog.children.map(node => line(node) + (node.focused ? ' (focused)' : ''))];
+    const reads = (dialog, text) => JSON.stringify(boxRead(dialog))
+        === JSON.stringify(['alertdialog verlanor', `paragraph ${text}`, 'button OK (focused)']);
+    // Each box is an object of its own, with an element of its own.
+    const boxShown = () => program.page.evaluate(() => document.querySelector('#programme [data-role="dialog"]')
+                                                 ?.dataset.id);
+    // Reads and closes by Enter the boxes that come, one after the other,
+    // until `done(tree, ms)` holds with none shown for ms; returns how many.
+    const closeBoxes = async (what, done) => {
+        let count = 0;
+        for (let closed = null, since = Date.now(); ; await sleep(100)) {
+            const tree = await accessibleTree(session);
+            const dialog = box(tree);
+            const shown = dialog ? await boxShown() : null;
+            if (dialog && shown !== closed) {
+                if (!reads(dialog, kDamaged) && !reads(dialog, kMissing))
+                    fail(`a box ${what} reads:\n${boxRead(dialog).join('\n')}`);
+                if (++count > 20)
+                    fail(`the boxes ${what} do not end`);
+                await program.press('Enter');
+                closed = shown;
+                since = Date.now();
+            } else if (!dialog && count > 0 && done(tree, Date.now() - since)) {
+                return count;
+            } else if (Date.now() - since > 30000) {
+                fail(`no box ${what} read as a dialog with OK focused, or one that does not close; the page `
+                     + `reads:\n${outline(tree).join('\n')}`);
+            }
+        }
+    };
+    // Those at the start come before the window shows.
+    const atStart = await closeBoxes('at the start', tree => find(tree, 'main', kTitle));
+    await until('the focus is not on OUI once the boxes at the start are closed', tree => focused(tree)?.name === 'OUI');
+    await program.press('Enter');
+    await until('no region named by the OUI page', tree => find(tree, 'region', kPagesRead.OUI.title));
+    const pressed = [];
+    for (const control of ['Effacer tout', 'Interrupteur S1']) {
+        await activate(control);
+        pressed.push(await closeBoxes(`at a press of "${control}"`, (tree, quiet) => quiet > 1000));
+        await until(`OK of the last box at "${control}" did not give the focus back to OUI`,
+                    tree => focused(tree)?.name === 'OUI');
+    }
+    note(`Lampe0.bmp cut short, Lampe1.bmp missing: ${atStart} boxes at the start, ${pressed.join(' and ')} at a `
+         + 'screen reader\'s press of "Effacer tout" and of S1, each read as a dialog "verlanor" with its text '
+         + 'and OK focused; OK gives the focus back to OUI');
 }
 
 // The whole folder as a browser fetches it, compressed: gzip -9 of each file.

@@ -56,9 +56,13 @@ def says(pattern, *keys):
 
 def lands(field, *keys):
     """Presses `keys` and waits for Orca's focus to land on the entry named
-    `field`: Orca says its name, or, where Chromium tells Orca of the entry's
-    caret before its focus, Orca takes it as its focus unspoken (which is
-    noted)."""
+    `field`: Orca says its name, or takes it as its focus unspoken (which is
+    noted). Chromium tells of every entry that takes the focus its caret
+    first (the document's selection changed, which it fires before the focus
+    as an event of the page, an ancestor of the focus), then the focus; Orca
+    takes a caret in a focused entry that is not yet its focus for a silent
+    move there, and speaks the focus only when its signal has come before
+    Orca handles the caret's, which its queue then puts first."""
     at = key(*keys)
     moved = re.compile(r"FOCUS MANAGER: Changing locus of focus from .* to \[entry: '%s'\]" % re.escape(field))
     deadline = time.monotonic() + 30

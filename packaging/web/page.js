@@ -18,6 +18,15 @@ const picturesFetched = kPictures.map(name =>
         .then(response => (response.ok ? response.arrayBuffer() : null))
         .catch(() => null));
 
+// Emscripten unwinds the stack with a thrown 'unwind' where a call never
+// returns, such as the event loop's; one that starts after a message box
+// waited at start (the program's main() resumed) reaches the page, where it is
+// no error.
+addEventListener('error', event => {
+    if (event.error === 'unwind')
+        event.preventDefault();
+});
+
 if ('serviceWorker' in navigator && window.isSecureContext)
     navigator.serviceWorker.register('service-worker.js').catch(() => {});
 

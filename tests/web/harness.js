@@ -10,6 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {PNG} from 'pngjs';
 import puppeteer from 'puppeteer-core';
+import {kConsoleRecorder, launchWebKit} from './webkit.js';
 
 export const kPictures = ['image1.bmp', 'image2.bmp', 'image3.bmp', 'image4.bmp', 'image5.bmp', 'image6.bmp',
                           'image7.bmp', 'image8.bmp', 'Lampe0.bmp', 'Lampe1.bmp'];
@@ -40,8 +41,10 @@ export function copyPackage(packageDir)
 }
 
 // Serves `root` on 127.0.0.1 at a port the system chooses; `stop()` closes it
-// and every connection, as a server that went away.
-export async function serve(root)
+// and every connection, as a server that went away. With `recordConsole`, each
+// page it sends records its console's errors for the test to read back (see
+// webkit.js).
+export async function serve(root, {recordConsole = false} = {})
 {
     const sockets = new Set();
     const server = http.createServer((request, response) => {
@@ -60,6 +63,8 @@ export async function serve(root)
             }
             response.writeHead(200, {'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
                                      'Cache-Control': 'no-cache'});
+            if (recordConsole && file.endsWith('.html'))
+                data = Buffer.from(data.toString('utf8').replace('<head>', '<head>\n' + kConsoleRecorder));
             response.end(data);
         });
     });
@@ -79,9 +84,9 @@ export async function serve(root)
 }
 
 // A private X server, on a display it chooses itself.
-export async function startXvfb()
+export async function startXvfb(screen = '1280x1024x24')
 {
-    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', screen, '-nolisten', 'tcp'],
                          {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
     const display = await new Promise((resolve, reject) => {
         let text = '';
@@ -97,7 +102,8 @@ export async function startXvfb()
 
 // Debian's Chromium, headless, with WebGL drawn by SwiftShader; or Debian's
 // Firefox ESR, which draws WebGL in software (Mesa's llvmpipe) only in a
-// window, in a private Xvfb. Returns the browser; its close() ends the X
+// window, in a private Xvfb; or Debian's WebKitGTK, likewise, with room for
+// its browser's bar (webkit.js). Returns the browser; its close() ends the X
 // server too.
 export async function launch(browser, profileDir)
 {
@@ -122,6 +128,16 @@ export async function launch(browser, profileDir)
             });
             firefox.on('disconnected', x.stop);
             return firefox;
+        } catch (error) {
+            x.stop();
+            throw error;
+        }
+    }
+    if (browser === 'webkit') {
+        const x = await startXvfb('1600x1200x24');
+        try {
+            const webkit = await launchWebKit(x.display, profileDir);
+            return {...webkit, close: () => webkit.close().finally(x.stop)};
         } catch (error) {
             x.stop();
             throw error;
@@ -190,6 +206,7 @@ export class Program {
                 for (let dx = 0; dx < margin; ++dx)
                     if (matchesAt(area, expected, dx, dy)) {
                         this.client = {x: kWindowPlace.x + dx, y: kWindowPlace.y + dy};
+                        this.frame = {left: dx, top: dy}; // Qt's, left of and above the client area
                         return this.client;
                     }
             await sleep(50);
@@ -245,6 +262,25 @@ export class Program {
         const kept = path.join(this.keepDir, `${name}.png`);
         fs.writeFileSync(kept, PNG.sync.write(seen));
         fail(`${name}: ${diff.count} pixels differ, the first at ${diff.first}; the window is kept in ${kept}`);
+    }
+
+    // Whether the title bar of the window whose client area stands at
+    // `client` in `page` (a picture of the viewport) shows the program's icon
+    // at its left (Qt draws the title bars in a browser): the icon's red, and
+    // none of the green of Qt's logo. Qt's frame is known once the main
+    // window has been found.
+    showsProgramIcon(page, client)
+    {
+        const side = this.frame.top;
+        let red = false;
+        for (let y = client.y - side; y < client.y; ++y)
+            for (let x = client.x - this.frame.left; x < client.x - this.frame.left + side; ++x) {
+                const [r, g, b] = page.data.subarray((y * page.width + x) * 4, (y * page.width + x) * 4 + 3);
+                if (g > r + 40 && g > b + 40)
+                    return false;
+                red = red || (r > 200 && g < 80 && b < 80);
+            }
+        return red;
     }
 
     async click(x, y)

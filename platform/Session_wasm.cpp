@@ -116,13 +116,16 @@ private:
     QSize held_; // the window's size the element holds
 };
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 void followPixelRatio();
 
 // The page's device pixel ratio changed (the browser's zoom, a screen of
 // another density): Qt's screen takes the new ratio, and every window is drawn
 // again whole at it, as a page opened at that ratio draws it: Qt's backing
 // store takes the ratio when a part of it is drawn, and leaves the rest
-// blank.
+// blank. Qt 6.8's browser platform, as its patches here have it
+// (scripts/web/qt-patches/6.8.2/), follows the ratio itself and tells its
+// windows, which then draw themselves again whole.
 void pixelRatioChanged(emscripten::val)
 {
     screenChanged();
@@ -151,12 +154,16 @@ void followPixelRatio()
                     emscripten::val::module_property("verlanorPixelRatioChanged"), once);
 }
 
+#endif
+
 } // namespace
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 EMSCRIPTEN_BINDINGS(verlanor_session)
 {
     emscripten::function("verlanorPixelRatioChanged", &pixelRatioChanged);
 }
+#endif
 
 // The browser loads the program as a module file of the page's folder.
 QString programFileName() { return QStringLiteral(VERLANOR_PROGRAM_FILE); }
@@ -179,7 +186,9 @@ void setUp()
     qApp->installEventFilter(new KeyboardHandBack(qApp));
 #endif
     qApp->installEventFilter(new IconForBoxes(qApp));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     followPixelRatio();
+#endif
 }
 
 } // namespace plat::session

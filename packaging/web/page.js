@@ -20,10 +20,14 @@ const picturesFetched = kPictures.map(name =>
 
 // Emscripten unwinds the stack with a thrown 'unwind' where a call never
 // returns, such as the event loop's; one that starts after a message box
-// waited at start (the program's main() resumed) reaches the page, where it is
-// no error.
+// waited at start (the program's main() resumed) reaches the page, as an
+// error or a promise's rejection, where it is none.
 addEventListener('error', event => {
     if (event.error === 'unwind')
+        event.preventDefault();
+});
+addEventListener('unhandledrejection', event => {
+    if (event.reason === 'unwind')
         event.preventDefault();
 });
 

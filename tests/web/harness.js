@@ -20,6 +20,8 @@ export const kPictures = ['image1.bmp', 'image2.bmp', 'image3.bmp', 'image4.bmp'
 export const kWindowPlace = {x: 217, y: 124};
 export const kBarOnly = {width: 912, height: 56};
 export const kWithPage = {width: 912, height: 638};
+// The page's own colour, around the window.
+const kBackground = [0x33, 0x33, 0x33];
 
 const kTypes = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.wasm': 'application/wasm',
@@ -206,7 +208,6 @@ export class Program {
                 for (let dx = 0; dx < margin; ++dx)
                     if (matchesAt(area, expected, dx, dy)) {
                         this.client = {x: kWindowPlace.x + dx, y: kWindowPlace.y + dy};
-                        this.frame = {left: dx, top: dy}; // Qt's, left of and above the client area
                         return this.client;
                     }
             await sleep(50);
@@ -264,17 +265,31 @@ export class Program {
         fail(`${name}: ${diff.count} pixels differ, the first at ${diff.first}; the window is kept in ${kept}`);
     }
 
+    // How far Qt's frame reaches left of and above the main window's client
+    // area, in `page`, a picture of the viewport: up to the page's
+    // background.
+    frameIn(page)
+    {
+        const background = (x, y) => kBackground.every((c, i) => page.data[(y * page.width + x) * 4 + i] === c);
+        let left = 1, top = 1;
+        while (left < this.client.x && !background(this.client.x - left, this.client.y + 8))
+            ++left;
+        while (top < this.client.y && !background(this.client.x + 8, this.client.y - top))
+            ++top;
+        return {left: left - 1, top: top - 1};
+    }
+
     // Whether the title bar of the window whose client area stands at
     // `client` in `page` (a picture of the viewport) shows the program's icon
     // at its left (Qt draws the title bars in a browser): the icon's red, and
-    // none of the green of Qt's logo. Qt's frame is known once the main
-    // window has been found.
-    showsProgramIcon(page, client)
+    // none of the green of Qt's logo. Its frame is taken as the main
+    // window's, in `frame`.
+    showsProgramIcon(page, client, frame)
     {
-        const side = this.frame.top;
+        const side = frame.top;
         let red = false;
         for (let y = client.y - side; y < client.y; ++y)
-            for (let x = client.x - this.frame.left; x < client.x - this.frame.left + side; ++x) {
+            for (let x = client.x - frame.left; x < client.x - frame.left + side; ++x) {
                 const [r, g, b] = page.data.subarray((y * page.width + x) * 4, (y * page.width + x) * 4 + 3);
                 if (g > r + 40 && g > b + 40)
                     return false;

@@ -198,7 +198,8 @@ async function boxes(program, run)
     let count = await sameBoxes(program, run, 'missing', dir => fs.rmSync(path.join(dir, 'image1.bmp')), [], keep);
     await program.expect('none-rest');
     await keep(program.client, 'the main window');
-    const withoutIcon = windows.filter(w => !program.showsProgramIcon(w.page, w.client)).map(w => w.name);
+    const frame = program.frameIn(windows[windows.length - 1].page);
+    const withoutIcon = windows.filter(w => !program.showsProgramIcon(w.page, w.client, frame)).map(w => w.name);
     if (withoutIcon.length)
         fail(`Qt's logo, or no icon of the program's, in the title bars of ${withoutIcon.join(', ')}`);
     note(`image1.bmp missing: the desktop's boxes in its order (${count}), then the window as ever; `
@@ -360,7 +361,8 @@ async function touchScreen(program, maxTouchPoints = 5)
 // On tablets, where the page's own field stands in for the focused answer
 // field, what their keyboards type reaches the answers: an answer typed, one
 // typed, erased and typed again, then Enter, which checks them; the window
-// as the grabs have it after the same work with a mouse and keyboard.
+// as the grabs have it after the same work with a mouse and keyboard. A tap
+// on a button brings up no keyboard.
 async function keyboards(program, run)
 {
     const screen = await touchScreen(program);
@@ -370,8 +372,16 @@ async function keyboards(program, run)
         await screen.session.send('Emulation.setUserAgentOverride',
                                   {userAgent: tablet.userAgent, platform: tablet.platform});
         await run.open();
+        // Qt hides the keyboard's cues, such as the focus's dotted frame,
+        // where the page says it is a Mac's, until the keyboard is used.
+        await program.page.waitForFunction(() => document.getElementById('etat').hidden, {timeout: 30000});
+        await program.press('Tab');
+        await program.pressShifted('Tab');
         await program.findWindow();
         await screen.tap(...at(oui.selector));
+        // A button's focus is no text field's: no on-screen keyboard comes up.
+        if (await program.page.evaluate(() => document.activeElement.tagName === 'INPUT'))
+            fail(`${tablet.name}: a tap on "OUI" gives the page's focus to a text field, for an on-screen keyboard`);
         await screen.tap(...at(oui.field));
         await screen.type(oui.answers[0]);
         await screen.tap(...at([oui.field[0], oui.field[1] + kRowPitch]));
@@ -411,6 +421,47 @@ async function settled(session)
         previous = next;
     }
     return previous;
+}
+
+// Where Qt draws on the page, in its device pixels: the whole page with
+// Qt 6.4, which draws the windows' frames and title bars too; the windows'
+// canvases with later Qts, whose frames and title bars are the page's own
+// elements, drawn by the browser, whose text the browser rasterizes after a
+// change of ratio with what it had chosen for the first one.
+async function qtDrawn(page)
+{
+    return page.evaluate(() => {
+        const round = r => ['x', 'y', 'width', 'height'].map(k => Math.round(r[k] * devicePixelRatio));
+        const screen = document.querySelector('#qt-shadow-container')?.shadowRoot;
+        if (!screen)
+            return [round({x: 0, y: 0, width: innerWidth, height: innerHeight})];
+        return [...screen.querySelectorAll('canvas')].filter(c => c.offsetParent)
+            .map(c => round(c.getBoundingClientRect()));
+    });
+}
+
+// difference() within the places `areas` names.
+function differenceIn(a, b, areas)
+{
+    let count = 0, first = null;
+    for (const [left, top, width, height] of areas) {
+        const d = difference(cut(a, left, top, width, height), cut(b, left, top, width, height));
+        if (d.count && !first) {
+            const [x, y] = d.first.split(',').map(Number);
+            first = `${Math.max(0, left) + x},${Math.max(0, top) + y}`;
+        }
+        count += d.count;
+    }
+    return {count, first};
+}
+
+function cut(image, x, y, width, height)
+{
+    const left = Math.max(0, x), top = Math.max(0, y);
+    const right = Math.min(image.width, x + width), bottom = Math.min(image.height, y + height);
+    const part = new PNG({width: right - left, height: bottom - top});
+    PNG.bitblt(image, part, left, top, right - left, bottom - top, 0, 0);
+    return part;
 }
 
 function metricsOf(step)
@@ -466,8 +517,12 @@ async function zoom(program, run)
         await sleep(500);
         await typedEt(fresh);
         const opened = await settled(freshSession);
+        const drawn = await qtDrawn(fresh);
+        if (JSON.stringify(await qtDrawn(live)) !== JSON.stringify(drawn))
+            fail(`${what}: the window stands elsewhere than on a page opened at it: `
+                 + `${JSON.stringify(await qtDrawn(live))}, not ${JSON.stringify(drawn)}`);
         for (const [name, seen] of [['changed', changed], ['chosen-again', chosenAgain]]) {
-            const diff = difference(seen, opened);
+            const diff = differenceIn(seen, opened, drawn);
             if (diff.count !== 0) {
                 const tag = what.replace(/\W+/g, '-');
                 fs.writeFileSync(path.join(program.keepDir, `${tag}-${name}.png`), PNG.sync.write(seen));

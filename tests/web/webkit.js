@@ -29,7 +29,8 @@ export const kConsoleRecorder = `<script>
     // none keeps it off the console.
     addEventListener('error', event => setTimeout(() => event.defaultPrevented || see('page error: '
         + (event.message || 'cannot load ' + (event.target.src || event.target.href)))), true);
-    addEventListener('unhandledrejection', event => see('unhandled promise rejection: ' + event.reason));
+    addEventListener('unhandledrejection', event => setTimeout(() => event.defaultPrevented
+        || see('unhandled promise rejection: ' + event.reason)));
 })();
 </script>
 `;

@@ -48,7 +48,8 @@ constexpr int kQuitterTabPlace = 5;
 TMain::TMain(QWidget* owner) : plat::TForm(owner)
 {
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(QStringLiteral("Verlanor - Un programme de Tavro V1.1"));
+    //: The main window's title; %1 is the program's version.
+    setWindowTitle(tr("Verlanor - Un programme de Tavro V%1").arg(QLatin1String(VERLANOR_VERSION)));
     pages::ensureBuiltInPictures();
     // Drawn rather than decoded: no image reader needs loading at start. The
     // desktop picks the size its scale wants, up to 128 px (a task switcher's
@@ -79,7 +80,9 @@ TMain::TMain(QWidget* owner) : plat::TForm(owner)
     plat::TApplication::useScale(placed.scale);
     plat::setDesignFont(this, 11);
 
-    GroupBox1 = new plat::TGroupBox(this, QStringLiteral("Fonctions disponibles :"), 11, false, kPurple);
+    //: The selector bar's caption, 11-px regular, 8 px into the bar: at 96 dpi at most 896 px wide, so
+    //: that it ends 8 px before the bar's right edge.
+    GroupBox1 = new plat::TGroupBox(this, tr("Fonctions disponibles :"), 11, false, kPurple);
     plat::place(GroupBox1, "GroupBox1", 0, 0, kSelectorBar.width(), kSelectorBar.height());
 
     // The gate buttons as the kinds' list has them (each caption is its
@@ -87,21 +90,23 @@ TMain::TMain(QWidget* owner) : plat::TForm(owner)
     struct Selector {
         plat::TButton*& member;
         const char* name;
-        const char* caption; // UTF-8
+        QString caption;
         int left, width;
         bool blue;
         int tabPlace;
         void (TMain::*handler)(QObject*);
     };
 #define VERLANOR_SELECTOR(kind, inputs, left, width, blue, tab) \
-    {kind, #kind, kind::table().name, left, width, blue, tab, &TMain::kind##Click},
+    {kind, #kind, pages::nameOf(kind::table()), left, width, blue, tab, &TMain::kind##Click},
     const Selector selectors[] = {
         VERLANOR_GATE_KINDS(VERLANOR_SELECTOR)
-        {Quitter, "Quitter", "Quitter", 808, 73, false, kQuitterTabPlace, &TMain::QuitterClick},
+        //: The button that ends the program, 19-px bold: at 96 dpi at most 65 px wide (4 px clear of
+        //: each edge of the 73-px button).
+        {Quitter, "Quitter", tr("Quitter"), 808, 73, false, kQuitterTabPlace, &TMain::QuitterClick},
     };
 #undef VERLANOR_SELECTOR
     for (const Selector& s : selectors) {
-        s.member = new plat::TButton(GroupBox1, QString::fromUtf8(s.caption));
+        s.member = new plat::TButton(GroupBox1, s.caption);
         plat::place(s.member, s.name, s.left, 16, s.width, 25);
         plat::setDesignFont(s.member, 19, true);
         QPalette pal = s.member->palette();
@@ -114,7 +119,8 @@ TMain::TMain(QWidget* owner) : plat::TForm(owner)
 
     Panel1 = new plat::TPanel(this, plat::clBtnFace());
     plat::place(Panel1, "Panel1", 0, kSelectorBar.height(), 0, 0);
-    Panel1->setAccessibleName(QStringLiteral("Page de la fonction"));
+    //: The name screen readers give the panel that holds the page shown.
+    Panel1->setAccessibleName(tr("Page de la fonction"));
 
     FormCreate(this);
 
@@ -229,8 +235,8 @@ bool TMain::eventFilter(QObject* watched, QEvent* event)
     // A page closed by its cancel button is heard closing; one that another
     // page replaces is not, the new one is heard opening.
     if (event->type() == QEvent::HideToParent && !selecting_ && !Panel1->isVisibleTo(this))
-        plat::announce(this, QStringLiteral("Page ") + static_cast<QWidget*>(watched)->accessibleName()
-                                 + QStringLiteral(" fermée"));
+        //: Spoken when a page is closed: %1 is its title, without its colon.
+        plat::announce(this, tr("Page %1 fermée").arg(static_cast<QWidget*>(watched)->accessibleName()));
     return plat::TForm::eventFilter(watched, event);
 }
 
@@ -260,7 +266,8 @@ void TMain::select(pages::TGatePage* page)
     page->show();
     page->raise();
     // The selector button keeps the focus, so the page is told on its own.
-    plat::announce(this, QStringLiteral("Page ") + page->accessibleName());
+    //: Spoken when a page is chosen: %1 is its title, without its colon.
+    plat::announce(this, tr("Page %1").arg(page->accessibleName()));
 }
 
 #define VERLANOR_SELECTOR_CLICK(kind, ...) \

@@ -4,6 +4,7 @@
 
 #include "picture/Scaled.h"
 #include "picture/BitmapReader.h"
+#include "support/Symbols.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -44,8 +45,9 @@ void BM_ScaleDoubleContact(benchmark::State& state)
 void BM_DrawBuiltIn(benchmark::State& state, const char* resource)
 {
     const QString path = pictures() + QStringLiteral("/builtin/") + QLatin1String(resource);
+    const pic::Drawing drawing = fixture::symbolDrawing(QLatin1String(resource)); // a symbol's, from its table
     for (auto _ : state) {
-        const QImage image = pic::builtInPicture(path, state.range(0) / 100.0);
+        const QImage image = pic::builtInPicture(path, state.range(0) / 100.0, drawing);
         benchmark::DoNotOptimize(image.constBits());
     }
 }

@@ -39,8 +39,6 @@ struct Failure {
 
 [[noreturn]] void die(const std::string& what) { throw Failure{what}; }
 
-const char* const kPictureFiles[] = {"image1.bmp", "image2.bmp", "image3.bmp", "image4.bmp", "image5.bmp",
-                                     "image6.bmp", "image7.bmp", "image8.bmp", "Lampe0.bmp", "Lampe1.bmp"};
 
 struct Options {
     std::string program, bare, pictures;
@@ -133,8 +131,12 @@ public:
         if (!mkdtemp(name))
             die("cannot make a temporary folder");
         path_ = name;
+        // The picture files the program reads, as the list beside them names them.
+        std::ifstream list(fs::path(source) / "picture-files.txt");
+        if (!list)
+            die("cannot read " + (fs::path(source) / "picture-files.txt").string());
         std::error_code error;
-        for (const char* file : kPictureFiles)
+        for (std::string file; std::getline(list, file);)
             if (!fs::copy_file(fs::path(source) / file, path_ / file, error)) {
                 fs::remove_all(path_);
                 die("cannot copy " + (fs::path(source) / file).string() + ": " + error.message());

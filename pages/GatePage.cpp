@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "picture/BitmapReader.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QShortcut>
 #include <algorithm>
@@ -41,43 +42,33 @@ const Strip kFrameStrips[] = {
 constexpr QSize kPageSize(909, 580);
 const Rect kLampBox = {216, 288, 97, 193};
 const Rect kCancelButton = {224, 528, 81, 25};
-const Text kLampLabel = {"Label1", "Lampe L", 288, 432, 19, false, Ink::WindowText};
-const Text kSourceLabel = {"Label2", "Source U", 56, 248, 19, false, Ink::WindowText};
-const Text kAuthorLabel = {"Label3", "Un programme de Tavro", 405, 548, 16, true, Ink::Blue};
+// The labels every page has, their texts translated as the page is built.
+//: The lamp's label, 19-px regular, at 288,432 beside the lamp; at 96 dpi it must end before the
+//: wire at x 384, at most 96 px wide. Screen readers name the lamp by it.
+const Text kLampLabel = {"Label1", QT_TRANSLATE_NOOP("pages::TGatePage", "Lampe L"), 288, 432, 19, false,
+                         Ink::WindowText};
+//: The source's label, 19-px regular, at 56,248 beside the battery; at 96 dpi it must end before
+//: the wire at x 384, at most 328 px wide.
+const Text kSourceLabel = {"Label2", QT_TRANSLATE_NOOP("pages::TGatePage", "Source U"), 56, 248, 19, false,
+                           Ink::WindowText};
+//: The author line at the foot of the page, 16-px bold, at 405,548; at 96 dpi it must end within
+//: the page, at most 504 px wide.
+const Text kAuthorLabel = {"Label3", QT_TRANSLATE_NOOP("pages::TGatePage", "Un programme de Tavro"), 405, 548, 16,
+                           true, Ink::Blue};
 const char* const kWebAddress = "www.tavro.example";
 
-const char* const kHint = "Indiquer la valeur logique \"1\" ou \"0\" de la lampe L ";
-
-// What a screen reader says of a switch, the lamp and a marked answer.
-const char* const kAtRest = "au repos";
-const char* const kActuated = "actionné";
-const char* const kLit = "allumée";
-const char* const kOff = "éteinte";
-const char* const kRight = "juste";
-const char* const kRedo = "à refaire";
 const char* const kLitLampFile = "Lampe1.bmp"; // the one picture that shows the lamp lit
-
-// "3 réponses justes", "1 à refaire", "aucune réponse juste": a count of the
-// marked answers as it is spoken after a check.
-QString counted(std::size_t n, const char* one, const char* many, const char* none)
-{
-    if (n == 0)
-        return QString::fromUtf8(none);
-    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? one : many);
-}
 
 // The truth-table box: one layout for one input, one for two.
 struct TruthLayout {
     Text header;
     std::vector<Text> rows; // row labels in row order
-    std::vector<const char*> fieldNames; // each row's entry field as it is read aloud
     int editLeft;
     std::vector<Strip> lines;
 };
 const TruthLayout kOneInput = {
     {"Label4", "S1        L", 56, 24, 19, true, Ink::Fuchsia},
     {{"Label7", "0", 64, 56, 19, true, Ink::WindowText}, {"Label6", "1", 64, 88, 19, true, Ink::WindowText}},
-    {"L pour S1 = 0", "L pour S1 = 1"},
     128,
     {{"Panel1", {104, 24, 1, 97}}, {"Panel4", {40, 48, 129, 1}}},
 };
@@ -87,7 +78,6 @@ const TruthLayout kTwoInputs = {
      {"Label6", "0    1", 48, 88, 19, true, Ink::WindowText},
      {"Label5", "1    0", 48, 120, 19, true, Ink::WindowText},
      {"Label8", "1    1", 48, 152, 19, true, Ink::WindowText}},
-    {"L pour S1 = 0 et S2 = 0", "L pour S1 = 0 et S2 = 1", "L pour S1 = 1 et S2 = 0", "L pour S1 = 1 et S2 = 1"},
     144,
     {{"Panel16", {128, 24, 1, 153}}, {"Panel17", {16, 48, 169, 1}}},
 };
@@ -151,13 +141,13 @@ TGatePage::TGatePage(const GateTable& table, QWidget* owner)
     setObjectName(QStringLiteral("Fonc_%1").arg(QLatin1String(table.kind)));
     setFixedSize(plat::scale()(kPageSize));
     // Named by its title, as the title reads: without its colon.
-    QString name = QString::fromUtf8(table.title.text).simplified();
+    QString name = translated(table.title.text).simplified();
     if (name.endsWith(QLatin1Char(':')))
         name = name.chopped(1).trimmed();
     setAccessibleName(name);
     // What the drawing shows a sighted learner: the kind of each contact and
     // how the switches are wired.
-    setAccessibleDescription(QString::fromUtf8(table.circuitSpoken));
+    setAccessibleDescription(translated(table.circuitSpoken));
     buildCircuit();
     buildTruthTable();
     buildSymbolBox();
@@ -176,17 +166,32 @@ TGatePage::TGatePage(const GateTable& table, QWidget* owner)
 
     // Until the reset reads the lamp's file the built-in picture shows, and
     // the switches tell whatever state their kind holds.
-    plat::describe(Image1, QString::fromUtf8(kOff));
+    plat::describe(Image1, lampSaid(false));
     describeSwitches();
 
     // An error while the page is created is reported and the creation completes.
     plat::guarded([this] { FormCreate(this); });
 }
 
+QString TGatePage::translated(const char* text) const
+{
+    return QCoreApplication::translate(table_.kind, text);
+}
+
+QString TGatePage::lampSaid(bool lit)
+{
+    //: What screen readers say of the lamp, lit or off.
+    return lit ? tr("allumée") : tr("éteinte");
+}
+
 plat::TLabel* TGatePage::addText(QWidget* parent, const Text& text, int dy)
 {
-    auto* label = new plat::TLabel(parent, QString::fromUtf8(text.text), text.pixels, text.bold,
-                                   colourOf(text.ink), text.transparent);
+    return addText(parent, text, QString::fromUtf8(text.text), dy);
+}
+
+plat::TLabel* TGatePage::addText(QWidget* parent, const Text& text, const QString& shown, int dy)
+{
+    auto* label = new plat::TLabel(parent, shown, text.pixels, text.bold, colourOf(text.ink), text.transparent);
     label->setObjectName(QString::fromLatin1(text.name));
     plat::placeAt(label, text.left, text.top + dy);
     return label;
@@ -204,7 +209,8 @@ void TGatePage::buildCircuit()
         auto* button = new plat::TSpeedButton(this);
         place(button, i == 0 ? "SpeedButton1" : "SpeedButton2", s.at, dy);
         button->setText(QString::fromLatin1(s.caption));
-        button->setAccessibleName(QStringLiteral("Interrupteur ") + button->text().trimmed());
+        //: A switch's name, as screen readers say it: %1 is S1 or S2.
+        button->setAccessibleName(tr("Interrupteur %1").arg(button->text().trimmed()));
         button->setBuiltInGlyph(QString::fromLatin1(table_.pictures[i].builtIn));
         switches.push_back(button);
     }
@@ -218,10 +224,10 @@ void TGatePage::buildCircuit()
     place(Image1, "Image1", kLampBox, dy);
     Image1->setBuiltInPicture(QStringLiteral(":/pictures/lamp.bmp"));
     // The picture is named by the label beside it, which reads as its label.
-    plat::setLabel(Image1, addText(this, kLampLabel, dy));
-    addText(this, kSourceLabel, dy);
-    addText(this, kAuthorLabel, dy);
-    addText(this, table_.title, dy);
+    plat::setLabel(Image1, addText(this, kLampLabel, tr(kLampLabel.text), dy));
+    addText(this, kSourceLabel, tr(kSourceLabel.text), dy);
+    addText(this, kAuthorLabel, tr(kAuthorLabel.text), dy);
+    addText(this, table_.title, translated(table_.title.text), dy);
     // The web address stays at y 524 on every page; it stands 1 px further
     // right on the one-input pages.
     addText(this, {"Label18", kWebAddress, inputs() == 1 ? 406 : 405, 524, 16, true, Ink::Blue});
@@ -235,15 +241,18 @@ void TGatePage::buildCircuit()
     for (const Strip& strip : strips)
         addStrip(this, strip, dy);
 
-    BitBtn2 = new plat::TBitBtn(this, plat::TBitBtn::bkCancel, QStringLiteral("Annuler"));
+    //: The cancel button's caption, 11-px regular beside the cross, in a button 81 px wide at 96 dpi:
+    //: at most 51 px, so that the pair stays 4 px inside the button's edges.
+    BitBtn2 = new plat::TBitBtn(this, plat::TBitBtn::bkCancel, tr("Annuler"));
     place(BitBtn2, "BitBtn2", kCancelButton, dy);
     onClick(BitBtn2, this, &TGatePage::BitBtn2Click);
 }
 
 void TGatePage::buildTruthTable()
 {
-    GroupBox1 = new plat::TGroupBox(this, QStringLiteral("Table de vérité :"), 13, true,
-                                    colourOf(Ink::Blue));
+    //: The truth table's caption, 13-px bold, 8 px into the box: at 96 dpi at most 193 px wide, so
+    //: that it ends 8 px before the box's right edge.
+    GroupBox1 = new plat::TGroupBox(this, tr("Table de vérité :"), 13, true, colourOf(Ink::Blue));
     place(GroupBox1, "GroupBox1", table_.truthBox);
 
     const TruthLayout& layout = inputs() == 1 ? kOneInput : kTwoInputs;
@@ -253,18 +262,30 @@ void TGatePage::buildTruthTable()
     for (std::size_t i = 0; i < layout.rows.size(); ++i) {
         auto* edit = new plat::TEdit(GroupBox1);
         plat::place(edit, kEditNames[i], layout.editLeft, layout.rows[i].top, 25, 32);
-        edit->setToolTip(QString::fromUtf8(kHint));
-        edit->setAccessibleName(QString::fromUtf8(layout.fieldNames[i]));
+        //: The entry fields' tool tip, which screen readers say of them until the answers are checked.
+        edit->setToolTip(tr("Indiquer la valeur logique \"1\" ou \"0\" de la lampe L "));
+        // The rows in order: S1 (and S2) are the binary digits of the row's number.
+        if (inputs() == 1)
+            //: An entry field's name, as screen readers say it: the lamp's value for S1 = 0 or 1.
+            edit->setAccessibleName(tr("L pour S1 = %1").arg(i));
+        else
+            //: An entry field's name, as screen readers say it: the lamp's value for S1 = 0 or 1 and
+            //: S2 = 0 or 1.
+            edit->setAccessibleName(tr("L pour S1 = %1 et S2 = %2").arg(i >> 1).arg(i & 1));
         Edits.push_back(edit);
     }
     for (const Strip& line : layout.lines)
         addStrip(GroupBox1, line, 0);
 
-    BitBtn1 = new plat::TBitBtn(GroupBox1, plat::TBitBtn::bkOK, QStringLiteral("Vérification"));
+    //: The check button's caption, 11-px regular beside the check mark, in a button 129 px wide at
+    //: 96 dpi: at most 99 px, so that the pair stays 4 px inside the button's edges.
+    BitBtn1 = new plat::TBitBtn(GroupBox1, plat::TBitBtn::bkOK, tr("Vérification"));
     plat::place(BitBtn1, "BitBtn1", 40, 192, 129, 25);
     BitBtn1->setDefault(true);
     onClick(BitBtn1, this, &TGatePage::BitBtn1Click);
-    BitBtn3 = new plat::TBitBtn(GroupBox1, plat::TBitBtn::bkCancel, QStringLiteral("Effacer tout"));
+    //: The clearing button's caption, 11-px regular beside the cross, in a button 129 px wide at
+    //: 96 dpi: at most 99 px, so that the pair stays 4 px inside the button's edges.
+    BitBtn3 = new plat::TBitBtn(GroupBox1, plat::TBitBtn::bkCancel, tr("Effacer tout"));
     plat::place(BitBtn3, "BitBtn3", 40, 224, 129, 25);
     onClick(BitBtn3, this, &TGatePage::BitBtn3Click);
 
@@ -275,15 +296,17 @@ void TGatePage::buildTruthTable()
 
 void TGatePage::buildSymbolBox()
 {
-    GroupBox2 = new plat::TGroupBox(this, QString::fromUtf8(table_.symbolCaption), 13, true,
-                                    colourOf(Ink::Blue));
+    GroupBox2 = new plat::TGroupBox(this, translated(table_.symbolCaption), 13, true, colourOf(Ink::Blue));
     place(GroupBox2, "GroupBox2", table_.symbolBox);
 
     Image2 = new plat::TImage(GroupBox2);
     plat::place(Image2, "Image2", 40, 24, 129, 113);
-    Image2->setBuiltInPicture(QString::fromLatin1(table_.symbolPicture));
-    Image2->setAccessibleName(QStringLiteral("Symbole de la fonction ") + QString::fromUtf8(table_.name));
-    Image2->setAccessibleDescription(QString::fromUtf8(table_.symbolSpoken));
+    // At another scale the symbol is drawn anew from the table's recipe.
+    Image2->setBuiltInPicture(QString::fromLatin1(table_.symbolPicture),
+                              [symbol = table_.symbol](pic::Ratio ratio) { return pic::drawSymbol(symbol, ratio); });
+    //: The symbol's name, as screen readers say it: %1 is the function's name (ET ...).
+    Image2->setAccessibleName(tr("Symbole de la fonction %1").arg(translated(table_.name)));
+    Image2->setAccessibleDescription(translated(table_.symbolSpoken));
 
     for (const Text& text : table_.symbolTexts) {
         plat::TLabel* label = addText(GroupBox2, text);
@@ -296,7 +319,7 @@ void TGatePage::buildSymbolBox()
     placeMarks();
     for (const SpokenText& equation : table_.equations)
         GroupBox2->findChild<plat::TLabel*>(QString::fromLatin1(equation.label))
-            ->setAccessibleName(QString::fromUtf8(equation.spoken));
+            ->setAccessibleName(translated(equation.spoken));
 }
 
 void TGatePage::placeMarks()
@@ -348,14 +371,15 @@ void TGatePage::showLamp(const char* fileName)
     // Handed over, not shared, so that the picture is made transparent in
     // place rather than copied.
     Image1->setPicture(std::move(picture));
-    plat::describe(Image1, QString::fromUtf8(lit ? kLit : kOff));
+    plat::describe(Image1, lampSaid(lit));
 }
 
 void TGatePage::describeSwitches()
 {
     auto tell = [](plat::TSpeedButton* button, const std::uint8_t* state) {
         if (button)
-            plat::describe(button, QString::fromUtf8(*state == 1 ? kAtRest : kActuated));
+            //: What screen readers say of a switch: at rest, or actuated (pressed, its contacts moved).
+            plat::describe(button, *state == 1 ? tr("au repos") : tr("actionné"));
     };
     tell(SpeedButton1, table_.states.s1);
     tell(SpeedButton2, table_.states.s2);
@@ -399,12 +423,16 @@ void TGatePage::clickSwitch(int index)
     }
     // The switch's new state and the lamp's, which a sighted learner sees
     // at a glance, are spoken however the switch was worked.
-    announceCircuit(button->accessibleName() + QLatin1Char(' ') + button->accessibleDescription());
+    //: Spoken when a switch is worked: %1 is the switch's name, %2 what it now is ("Interrupteur S1
+    //: actionné").
+    announceCircuit(tr("%1 %2").arg(button->accessibleName(), button->accessibleDescription()));
 }
 
 void TGatePage::announceCircuit(const QString& what)
 {
-    plat::announce(this, what + QStringLiteral(", lampe ") + Image1->accessibleDescription());
+    //: Spoken when the circuit changes: %1 is what happened, %2 what the lamp now is ("…, lampe
+    //: allumée").
+    plat::announce(this, tr("%1, lampe %2").arg(what, Image1->accessibleDescription()));
 }
 
 void TGatePage::takeLampStep(const LampStep& step, const std::uint8_t* other)
@@ -428,19 +456,32 @@ void TGatePage::BitBtn1Click(QObject*)
         plat::TEdit* edit = Edits[i];
         if (edit->text() == QString::fromLatin1(table_.expected[i])) {
             edit->setTextColour(kGreen);
-            plat::describe(edit, QString::fromUtf8(kRight));
+            //: What screen readers say of a checked entry field whose answer is right.
+            plat::describe(edit, tr("juste"));
             ++right;
         } else {
             edit->clear();
             edit->setTextColour(kFuchsia);
-            plat::describe(edit, QString::fromUtf8(kRedo));
+            //: What screen readers say of a checked entry field whose answer was wrong, and emptied.
+            plat::describe(edit, tr("à refaire"));
         }
     }
     // What the colours tell a sighted learner at a glance, spoken: it is
     // spoken again at every check, the same answers or not.
-    plat::announce(this, counted(right, "réponse juste", "réponses justes", "aucune réponse juste")
-                             + QStringLiteral(", ")
-                             + counted(Edits.size() - right, "à refaire", "à refaire", "aucune à refaire"));
+    const int wrong = int(Edits.size() - right);
+    //: Spoken after a check: how many answers are right ("3 réponses justes").
+    QString rights = tr("%n réponses justes", nullptr, int(right));
+    if (right == 0)
+        //: Spoken after a check when no answer is right.
+        rights = tr("aucune réponse juste");
+    //: Spoken after a check: how many answers are to be done again ("1 à refaire").
+    QString wrongs = tr("%n à refaire", nullptr, wrong);
+    if (wrong == 0)
+        //: Spoken after a check when every answer is right.
+        wrongs = tr("aucune à refaire");
+    //: The check's summary, as spoken: the right answers, then those to redo ("3 réponses justes, 1
+    //: à refaire").
+    plat::announce(this, tr("%1, %2").arg(rights, wrongs));
 }
 
 void TGatePage::BitBtn2Click(QObject* Sender)
@@ -453,8 +494,9 @@ void TGatePage::BitBtn2Click(QObject* Sender)
 void TGatePage::BitBtn3Click(QObject* Sender)
 {
     FormCreate(Sender);
-    announceCircuit(QString::fromUtf8(SpeedButton2 ? "Table de vérité effacée, interrupteurs au repos"
-                                                   : "Table de vérité effacée, interrupteur au repos"));
+    //: Spoken once "Effacer tout" has reset the page; %n, which the text leaves out, is the number
+    //: of switches, one or two.
+    announceCircuit(tr("Table de vérité effacée, interrupteurs au repos", nullptr, inputs()));
 }
 
 } // namespace pages

@@ -56,7 +56,10 @@ private:
     void buildTruthTable();
     void buildSymbolBox();
     void placeMarks(); // the symbol box's bars and ring, over what they mark
-    plat::TLabel* addText(QWidget* parent, const Text& text, int dy = 0);
+    plat::TLabel* addText(QWidget* parent, const Text& text, int dy = 0); // notation, shown as it is
+    plat::TLabel* addText(QWidget* parent, const Text& text, const QString& shown, int dy = 0);
+    QString translated(const char* text) const; // one of the table's texts, in its kind's context
+    static QString lampSaid(bool lit);
     void clickSwitch(int index);
     void takeLampStep(const LampStep& step, const std::uint8_t* other);
     void showLamp(const char* fileName); // the picture and what a screen reader says of it

@@ -3,6 +3,16 @@
 // and switches, the pictures each switch and the lamp read, how the lamp
 // follows the switches, the truth table's answers and the symbol box.
 // One page implementation (TGatePage) builds and runs any of them.
+//
+// The words a learner reads or hears (the kind's name, its title, the
+// symbol box's caption and what screen readers say) are French, each marked
+// for translation in the context of its kind (QT_TRANSLATE_NOOP("ET", ...)
+// in the unit pages/ET.cpp), and translated as the page is built. The
+// notation (the equation lines with their bars and ring, the pins S1, S2
+// and L) is the same in every language and stays as it is: a bar is placed
+// over characters of its line.
+
+#include "picture/Symbols.h"
 
 #include <array>
 #include <cstdint>
@@ -29,7 +39,7 @@ struct Strip {
 // at its own top; the ring, over one character, is centred on it both ways.
 struct Text {
     const char* name;
-    const char* text; // UTF-8
+    const char* text; // UTF-8: a title is translated, the symbol box's notation is not
     int left, top;
     int pixels;
     bool bold;
@@ -78,16 +88,16 @@ struct SwitchStates {
 // whose bars and ring are drawing and are not read.
 struct SpokenText {
     const char* label; // the label's name
-    const char* spoken; // UTF-8
+    const char* spoken; // translated
 };
 
 struct GateTable {
-    const char* kind;  // "OUI" ... "OUX"
-    const char* name;  // the kind as its selector button shows it: "NON-ET" for NAND
+    const char* kind;  // "OUI" ... "OUX", and the context its texts are translated in
+    const char* name;  // the kind as its selector button shows it: "NON-ET" for NAND (translated)
     int dy;            // how much lower than usual the page's controls lie
     Text title;
     const Circuit* circuit;
-    const char* circuitSpoken; // the contacts and their wiring, as read aloud (UTF-8)
+    const char* circuitSpoken; // the contacts and their wiring, as read aloud (translated)
     std::vector<SwitchPictures> pictures; // one per switch
     const char* resetLamp;
     LampStep onActuation;
@@ -97,9 +107,10 @@ struct GateTable {
     Rect truthBox;
     std::vector<const char*> expected; // one answer per truth-table row
     Rect symbolBox;
-    const char* symbolCaption;
+    const char* symbolCaption; // translated
     const char* symbolPicture; // a Qt resource
-    const char* symbolSpoken;  // the qualifying sign and any negation, as read aloud (UTF-8)
+    pic::Symbol symbol;        // what the symbol picture is drawn from, at any scale
+    const char* symbolSpoken;  // the qualifying sign and any negation, as read aloud (translated)
     std::vector<Text> symbolTexts; // in stacking order, the first at the bottom
     std::vector<SpokenText> equations; // each equation line as it is read aloud
 };

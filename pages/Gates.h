@@ -40,6 +40,10 @@ inline constexpr Kind kKinds[] = {VERLANOR_GATE_KINDS(VERLANOR_KIND_ENTRY)};
 #undef VERLANOR_KIND_ENTRY
 inline constexpr std::size_t kKindCount = std::size(kKinds);
 
+// A kind's name in the program's language: the selector button's caption,
+// "NON-ET" for NAND in French.
+QString nameOf(const GateTable& table);
+
 // What the program is, as the application tells screen readers: "Programme
 // d'apprentissage des sept fonctions logiques de base : OUI, NON, …, NON-OU
 // et OUX", from the kinds' list and the names their tables give them.

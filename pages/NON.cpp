@@ -14,11 +14,16 @@ const GateTable& table()
 {
     static const GateTable gate = {
         .kind = "NON",
-        .name = "NON",
+        //: The function's name: the selector button's caption, 19-px bold, at 96 dpi at most 65 px wide
+        //: (4 px clear of each edge of the 73-px button); screen readers name the symbol by it too.
+        .name = QT_TRANSLATE_NOOP("NON", "NON"),
         .dy = 0,
-        .title = {"Label11", "Fonction NON ou fonction NOT :", 45, 4, 16, true, Ink::Red},
+        //: The page's title, 16-px bold, at 45,4; at 96 dpi it must end before the page's right
+        //: edge, 864 px further right. Screen readers name the page by it, without its colon.
+        .title = {"Label11", QT_TRANSLATE_NOOP("NON", "Fonction NON ou fonction NOT :"), 45, 4, 16, true, Ink::Red},
         .circuit = &kSingleSwitch,
-        .circuitSpoken = "Interrupteur S1 à contact à ouverture, en série avec la lampe",
+        //: What screen readers say of the page's circuit: its contacts and their wiring.
+        .circuitSpoken = QT_TRANSLATE_NOOP("NON", "Interrupteur S1 à contact à ouverture, en série avec la lampe"),
         .pictures = {
             {":/pictures/nc_123x171.bmp", "image3.bmp", "image4.bmp"},
         },
@@ -30,9 +35,13 @@ const GateTable& table()
         .truthBox = {592, 240, 209, 257},
         .expected = {"1", "0"},
         .symbolBox = {592, 40, 209, 193},
-        .symbolCaption = "Symbole graphique :",
+        //: The symbol box's caption, 13-px bold, 8 px into the box: at 96 dpi at most 193 px wide,
+        //: so that it ends 8 px before the box's right edge.
+        .symbolCaption = QT_TRANSLATE_NOOP("NON", "Symbole graphique :"),
         .symbolPicture = ":/pictures/symbol_NON.bmp",
-        .symbolSpoken = "signe 1, négation en sortie",
+        .symbol = {.inputs = 1, .sign = pic::Sign::One, .negated = true},
+        //: What screen readers say of the symbol: its qualifying sign and any negation.
+        .symbolSpoken = QT_TRANSLATE_NOOP("NON", "signe 1, négation en sortie"),
         .symbolTexts = {
             {"Label8", "S1", 8, 64, 19, true, Ink::Fuchsia},
             {"Label9", "L", 176, 64, 19, true, Ink::Fuchsia},
@@ -40,7 +49,8 @@ const GateTable& table()
             {"Label5", "__", 48, 136, 19, true, Ink::Fuchsia, false, "Label10", 5, 2},
         },
         .equations = {
-            {"Label10", "L égale non S1"},
+            //: The equation line "L = S1" with a bar over S1, as screen readers read it.
+            {"Label10", QT_TRANSLATE_NOOP("NON", "L égale non S1")},
         },
     };
     return gate;

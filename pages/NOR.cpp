@@ -15,11 +15,16 @@ const GateTable& table()
 {
     static const GateTable gate = {
         .kind = "NOR",
-        .name = "NON-OU",
+        //: The function's name: the selector button's caption, 19-px bold, at 96 dpi at most 81 px wide
+        //: (4 px clear of each edge of the 89-px button); screen readers name the symbol by it too.
+        .name = QT_TRANSLATE_NOOP("NOR", "NON-OU"),
         .dy = 0,
-        .title = {"Label13", "Fonction NON-OU ou fonction NOR :", 45, 4, 16, true, Ink::Red},
+        //: The page's title, 16-px bold, at 45,4; at 96 dpi it must end before the symbol box, 643
+        //: px further right. Screen readers name the page by it, without its colon.
+        .title = {"Label13", QT_TRANSLATE_NOOP("NOR", "Fonction NON-OU ou fonction NOR :"), 45, 4, 16, true, Ink::Red},
         .circuit = &kSwitchesInSeries,
-        .circuitSpoken = "Interrupteurs S1 et S2 à contact à ouverture, en série",
+        //: What screen readers say of the page's circuit: its contacts and their wiring.
+        .circuitSpoken = QT_TRANSLATE_NOOP("NOR", "Interrupteurs S1 et S2 à contact à ouverture, en série"),
         .pictures = {
             {":/pictures/nc_123x171.bmp", "image3.bmp", "image4.bmp"},
             {":/pictures/nc_123x171.bmp", "image3.bmp", "image4.bmp"},
@@ -32,9 +37,13 @@ const GateTable& table()
         .truthBox = {688, 240, 209, 257},
         .expected = {"1", "0", "0", "0"},
         .symbolBox = {688, 16, 209, 217},
-        .symbolCaption = "Symbole graphique :",
+        //: The symbol box's caption, 13-px bold, 8 px into the box: at 96 dpi at most 193 px wide,
+        //: so that it ends 8 px before the box's right edge.
+        .symbolCaption = QT_TRANSLATE_NOOP("NOR", "Symbole graphique :"),
         .symbolPicture = ":/pictures/symbol_NOR.bmp",
-        .symbolSpoken = "signe ≥1, négation en sortie",
+        .symbol = {.inputs = 2, .sign = pic::Sign::AtLeastOne, .negated = true},
+        //: What screen readers say of the symbol: its qualifying sign and any negation.
+        .symbolSpoken = QT_TRANSLATE_NOOP("NOR", "signe ≥1, négation en sortie"),
         .symbolTexts = {
             pinS1(),
             pinL(),
@@ -46,8 +55,12 @@ const GateTable& table()
             {"Label17", "__", 88, 168, 19, true, Ink::Fuchsia, true, "Label14", 10, 2},
         },
         .equations = {
-            {"Label11", "L égale non (S1 ou S2)"},
-            {"Label14", "L égale non S1 et non S2"},
+            //: The equation line "L = S1 + S2" under one bar over "S1 + S2", as screen readers read
+            //: it.
+            {"Label11", QT_TRANSLATE_NOOP("NOR", "L égale non (S1 ou S2)")},
+            //: The equation line "L = S1 . S2" with a bar over each of S1 and S2, as screen readers
+            //: read it.
+            {"Label14", QT_TRANSLATE_NOOP("NOR", "L égale non S1 et non S2")},
         },
     };
     return gate;

@@ -15,11 +15,16 @@ const GateTable& table()
 {
     static const GateTable gate = {
         .kind = "OU",
-        .name = "OU",
+        //: The function's name: the selector button's caption, 19-px bold, at 96 dpi at most 65 px wide
+        //: (4 px clear of each edge of the 73-px button); screen readers name the symbol by it too.
+        .name = QT_TRANSLATE_NOOP("OU", "OU"),
         .dy = 0,
-        .title = {"Label13", "Fonction OU ou fonction OR :", 45, 4, 16, true, Ink::Red},
+        //: The page's title, 16-px bold, at 45,4; at 96 dpi it must end before the page's right
+        //: edge, 864 px further right. Screen readers name the page by it, without its colon.
+        .title = {"Label13", QT_TRANSLATE_NOOP("OU", "Fonction OU ou fonction OR :"), 45, 4, 16, true, Ink::Red},
         .circuit = &kSwitchesSideBySide,
-        .circuitSpoken = "Interrupteurs S1 et S2 à contact à fermeture, en parallèle",
+        //: What screen readers say of the page's circuit: its contacts and their wiring.
+        .circuitSpoken = QT_TRANSLATE_NOOP("OU", "Interrupteurs S1 et S2 à contact à fermeture, en parallèle"),
         .pictures = {
             {":/pictures/no_102x167.bmp", "image1.bmp", "image2.bmp"},
             {":/pictures/no_123x165.bmp", "image1.bmp", "image2.bmp"},
@@ -32,9 +37,13 @@ const GateTable& table()
         .truthBox = {688, 240, 209, 257},
         .expected = {"0", "1", "1", "1"},
         .symbolBox = {688, 40, 209, 193},
-        .symbolCaption = "Symbole graphique :",
+        //: The symbol box's caption, 13-px bold, 8 px into the box: at 96 dpi at most 193 px wide,
+        //: so that it ends 8 px before the box's right edge.
+        .symbolCaption = QT_TRANSLATE_NOOP("OU", "Symbole graphique :"),
         .symbolPicture = ":/pictures/symbol_OU.bmp",
-        .symbolSpoken = "signe ≥1",
+        .symbol = {.inputs = 2, .sign = pic::Sign::AtLeastOne, .negated = false},
+        //: What screen readers say of the symbol: its qualifying sign and any negation.
+        .symbolSpoken = QT_TRANSLATE_NOOP("OU", "signe ≥1"),
         .symbolTexts = {
             pinS1(),
             pinL(),
@@ -42,7 +51,8 @@ const GateTable& table()
             pinS2(),
         },
         .equations = {
-            {"Label11", "L égale S1 ou S2"},
+            //: The equation line "L = S1 + S2", as screen readers read it.
+            {"Label11", QT_TRANSLATE_NOOP("OU", "L égale S1 ou S2")},
         },
     };
     return gate;

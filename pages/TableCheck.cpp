@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -36,6 +37,10 @@ void checkTable(const GateTable& table)
         if (!p.builtIn || !p.atRest || !p.actuated)
             fail(table, "SpeedButton" + number(i + 1) + " lacks one of its three pictures");
     }
+    if (table.symbol.inputs != int(switches))
+        fail(table, "the symbol of Image2 has " + number(std::size_t(std::max(table.symbol.inputs, 0)))
+                        + (table.symbol.inputs == 1 ? " input" : " inputs") + " for " + number(switches)
+                        + (switches == 1 ? " switch" : " switches"));
     if (!table.states.s1 || (switches == 2) != (table.states.s2 != nullptr))
         fail(table, number(switches) + (switches == 1 ? " switch" : " switches")
                         + " but the switch states are not EtatS1" + (switches == 2 ? " and EtatS2" : " alone"));

@@ -79,7 +79,7 @@ void drawDigits(QPainter& painter, const Grid& grid, int column, int middle, Con
 
 } // namespace
 
-QImage drawSwitch(const SwitchDrawing& picture, double ratio)
+QImage drawSwitch(const SwitchDrawing& picture, Ratio ratio)
 {
     const Grid grid{ratio};
     QImage image = grid.canvas(picture.size);
@@ -248,7 +248,7 @@ void drawRays(QPainter& painter, double cx)
 
 } // namespace
 
-QImage drawLamp(bool lit, double ratio)
+QImage drawLamp(bool lit, Ratio ratio)
 {
     const Grid grid{ratio};
     QImage image = grid.canvas(kLampSize);

@@ -3,6 +3,8 @@
 // picture generator writes the ten picture files and the built-in pictures
 // from them at ratio 1, and the program draws the built-in ones at its own.
 
+#include "picture/Ratio.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -29,8 +31,8 @@ struct SwitchDrawing {
     bool operator==(const SwitchDrawing&) const = default;
 };
 
-QImage drawSwitch(const SwitchDrawing& drawing, double ratio); // RGB32 on white
-QImage drawLamp(bool lit, double ratio);                       // RGB32 on white
+QImage drawSwitch(const SwitchDrawing& drawing, Ratio ratio); // RGB32 on white
+QImage drawLamp(bool lit, Ratio ratio);                       // RGB32 on white
 
 // The switch drawings built into the pages, by their file name
 // ("no_102x167.bmp"); null for any other name.

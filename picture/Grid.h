@@ -1,10 +1,11 @@
 #pragma once
 // The device-pixel grid a built-in picture is drawn on at a display's ratio.
-// Drawings are written in 96-dpi pixels; each place becomes round(v × ratio)
-// and each length round(n × ratio), at least one pixel, the rule the control
-// layer follows for its controls, so that a line of n pixels keeps one width
-// along its whole length and meets the controls' strips as it does at 96 dpi.
-// At ratio 1 every place and length is the one written.
+// Drawings are written in 96-dpi pixels; each place and each length becomes
+// device pixels as the controls' do (Ratio), a length at least one pixel, so
+// that a line of n pixels keeps one width along its whole length and meets
+// the controls' strips as it does at 96 dpi. At ratio 1 every place and
+// length is the one written. What is not a place on the grid (a slanted
+// line, an outline's smoothing) is drawn at the ratio's value.
 //
 // At 96 dpi a built-in picture is drawn on white, the ground of its committed
 // file. At other ratios its edges are smoothed, and smoothed against white
@@ -18,16 +19,18 @@
 #include <QRect>
 #include <QSize>
 
-#include <cmath>
 
 namespace pic {
 
 struct Grid {
-    double ratio = 1.0;
+    explicit Grid(Ratio r) : fraction(r), ratio(r.value()) {}
 
-    bool unscaled() const { return ratio == 1.0; }
-    int at(double place96) const { return int(std::lround(place96 * ratio)); }
-    int length(int length96) const { return scaledLength(length96, ratio); }
+    Ratio fraction;
+    double ratio; // its value
+
+    bool unscaled() const { return fraction.isOne(); }
+    int at(int place96) const { return fraction(place96); }
+    int length(int length96) const { return scaledLength(length96, fraction); }
     QRect rect(int x, int y, int width, int height) const { return {at(x), at(y), length(width), length(height)}; }
 
     // The ground: white RGB32 at ratio 1, else transparent

@@ -2,7 +2,6 @@
 
 #include "picture/Contacts.h"
 #include "picture/Grid.h"
-#include "picture/Symbols.h"
 #include "picture/PictureMemory.h"
 
 #include <QtGlobal>
@@ -15,23 +14,13 @@ namespace pic {
 
 namespace {
 
-// Ratios this close to a whole number are that number: a ratio worked out
-// from text heights or a platform's scale factor carries rounding noise.
-constexpr double kTolerance = 1e-9;
-
-double normalised(double ratio)
+// A length of the scaled picture, as every length is scaled (Ratio), or
+// EOutOfMemory when no picture could be that large: a picture file may be
+// 2^25 pixels long.
+int scaledSize(int length96, Ratio ratio)
 {
-    Q_ASSERT(std::isfinite(ratio) && ratio > 0);
-    const double whole = std::round(ratio);
-    return std::abs(ratio - whole) < kTolerance ? whole : ratio;
-}
-
-// A length of the scaled picture, or EOutOfMemory when no picture could be
-// that large: a picture file may be 2^25 pixels long.
-int scaledSize(int length96, double ratio)
-{
-    const double length = std::max(1.0, std::round(length96 * ratio));
-    if (length > double(std::numeric_limits<int>::max() / 4))
+    const long long length = std::max(1LL, ratio.scaled(length96));
+    if (length > std::numeric_limits<int>::max() / 4)
         throw EOutOfMemory();
     return int(length);
 }
@@ -90,7 +79,7 @@ Span span(int index, double step, int limit)
 // that the picture stays as sharp as its pixels allow. The transparent
 // colour weighs nothing, so none of it bleeds into the edges, which become
 // partly transparent instead, and blend with whatever the picture is drawn on.
-QImage filtered(const QImage& picture, double ratio)
+QImage filtered(const QImage& picture, Ratio ratio)
 {
     const QImage from = readable(picture);
     const int width = from.width(), height = from.height();
@@ -176,38 +165,26 @@ QImage Grid::finished(QImage drawn) const
     return drawn;
 }
 
-int scaledLength(int length96, double ratio)
+QImage scaledPicture(const QImage& picture96, Ratio ratio)
 {
-    if (length96 <= 0)
-        return 0;
-    return std::max(1, int(std::lround(length96 * ratio)));
-}
-
-QImage scaledPicture(const QImage& picture96, double ratio)
-{
-    ratio = normalised(ratio);
-    if (picture96.isNull() || ratio == 1.0)
+    if (picture96.isNull() || ratio.isOne())
         return picture96;
-    if (ratio == std::round(ratio))
-        return replicated(picture96, int(ratio));
+    if (ratio.isWhole())
+        return replicated(picture96, ratio.num / ratio.den);
     return filtered(picture96, ratio);
 }
 
-QImage builtInPicture(const QString& resource, double ratio)
+QImage builtInPicture(const QString& resource, Ratio ratio, const Drawing& drawing)
 {
-    ratio = normalised(ratio);
-    if (ratio == 1.0)
+    if (ratio.isOne())
         return QImage(resource);
+    if (drawing)
+        return drawing(ratio);
     const QString name = resource.section(QLatin1Char('/'), -1);
-    if (const SwitchDrawing* drawing = builtInSwitch(name))
-        return drawSwitch(*drawing, ratio);
+    if (const SwitchDrawing* contacts = builtInSwitch(name))
+        return drawSwitch(*contacts, ratio);
     if (name == QLatin1String("lamp.bmp"))
         return drawLamp(false, ratio);
-    if (name.startsWith(QLatin1String("symbol_")) && name.endsWith(QLatin1String(".bmp"))) {
-        QImage symbol = drawSymbol(name.mid(7, name.size() - 11), ratio);
-        if (!symbol.isNull())
-            return symbol;
-    }
     return scaledPicture(QImage(resource), ratio);
 }
 

@@ -10,14 +10,14 @@
 // colour of the bottom-left pixel is left out. At ratio 1 both are exactly the
 // 96-dpi picture.
 
+#include "picture/Ratio.h"
+
 #include <QImage>
 #include <QString>
 
-namespace pic {
+#include <functional>
 
-// A 96-dpi length at the ratio, in device pixels, rounded as the control
-// layer rounds places and sizes, and never less than one pixel.
-int scaledLength(int length96, double ratio);
+namespace pic {
 
 // A picture file's picture at the ratio: the picture itself at ratio 1, each
 // pixel an n×n block at a whole ratio n, and otherwise every new pixel the
@@ -26,11 +26,17 @@ int scaledLength(int length96, double ratio);
 // Format_ARGB32 with its edges partly transparent and its bottom-left pixel
 // fully transparent (0), which the bottom-left rule then takes as the
 // transparent colour. Throws EOutOfMemory when the copy cannot be allocated.
-QImage scaledPicture(const QImage& picture96, double ratio);
+QImage scaledPicture(const QImage& picture96, Ratio ratio);
+
+// A built-in picture drawn at a ratio, by whoever knows what it shows (a gate
+// symbol by its kind's recipe).
+using Drawing = std::function<QImage(Ratio ratio)>;
 
 // A built-in picture (a Qt resource such as ":/pictures/lamp.bmp") at the
-// ratio: the committed file at ratio 1, drawn anew at any other ratio.
-// A resource with no drawing is resampled as scaledPicture does.
-QImage builtInPicture(const QString& resource, double ratio);
+// ratio: the committed file at ratio 1, drawn anew at any other ratio, by
+// `drawing` when one is given, else by the contacts' and the lamp's drawings
+// (Contacts.h) that the file's name says. A resource with no drawing is
+// resampled as scaledPicture does.
+QImage builtInPicture(const QString& resource, Ratio ratio, const Drawing& drawing = {});
 
 } // namespace pic

@@ -13,10 +13,10 @@
 #include <iterator>
 #include <utility>
 
-// Every symbol is assembled from the same few drawing steps, so that NAND is
-// ET plus the negation indicator pixel for pixel, NOR is OU plus the
-// indicator, NON is OUI plus the indicator, and OUX differs from OU only in
-// the sign before the one.
+// Every symbol is assembled from the same few drawing steps: the outline with
+// its input and output lines, the qualifying sign and the negation indicator,
+// so that a negated symbol is the plain one plus the indicator pixel for
+// pixel, and "=1" differs from "≥1" only in the sign before the one.
 //
 // At 96 dpi the symbols are pixel work in the 16-colour palette. At another
 // ratio the straight strokes keep whole-pixel widths (the grid's rule), the
@@ -208,7 +208,7 @@ void drawOne(QImage& image, const Grid& grid, int left)
     }
     // A place between pixel edges falls between their places on the grid.
     auto snap = [&grid](double v) {
-        const double below = std::floor(v);
+        const int below = int(std::floor(v));
         return grid.at(below) + (grid.at(below + 1) - grid.at(below)) * (v - below);
     };
     static const QPointF outline[] = {{4, 13}, {7, 13}, {7, 30}, {4, 30}, {4, 18},
@@ -309,34 +309,14 @@ void drawNegation(QImage& image, const Grid& grid)
     painter.drawPolygon(band);
 }
 
-enum class Sign { One, And, AtLeastOne, ExactlyOne };
-
-struct Symbol {
-    const char* gate;
-    int inputs;
-    Sign sign;
-    bool negated;
-};
-
-const Symbol kSymbols[] = {
-    {"OUI", 1, Sign::One, false},        {"NON", 1, Sign::One, true},
-    {"ET", 2, Sign::And, false},         {"OU", 2, Sign::AtLeastOne, false},
-    {"NAND", 2, Sign::And, true},        {"NOR", 2, Sign::AtLeastOne, true},
-    {"OUX", 2, Sign::ExactlyOne, false},
-};
-
 } // namespace
 
-QImage drawSymbol(const QString& gate, double ratio)
+QImage drawSymbol(const Symbol& symbol, Ratio ratio)
 {
-    const auto symbol = std::find_if(std::begin(kSymbols), std::end(kSymbols),
-                                     [&](const Symbol& s) { return gate == QLatin1String(s.gate); });
-    if (symbol == std::end(kSymbols))
-        return {};
     const Grid grid{ratio};
     QImage image = grid.canvas({kSymbolWidth, kSymbolHeight});
-    drawFrame(image, grid, symbol->inputs);
-    switch (symbol->sign) {
+    drawFrame(image, grid, symbol.inputs);
+    switch (symbol.sign) {
     case Sign::One: drawOne(image, grid, 74); break;
     case Sign::And: drawAmpersand(image, grid); break;
     case Sign::AtLeastOne:
@@ -348,7 +328,7 @@ QImage drawSymbol(const QString& gate, double ratio)
         drawOne(image, grid, 80);
         break;
     }
-    if (symbol->negated)
+    if (symbol.negated)
         drawNegation(image, grid);
     return grid.finished(std::move(image));
 }

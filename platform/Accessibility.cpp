@@ -1,13 +1,12 @@
 #include "platform/Accessibility.h"
 
+#include "platform/AccessibilityBridge.h"
 #include "platform/Announce.h"
 #include "platform/Controls.h"
 
 #include <QAccessible>
-#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QVariant>
 
 namespace plat {
@@ -15,13 +14,6 @@ namespace plat {
 namespace {
 
 const char* const kDecorative = "plat_decorative";
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-const char* const kStatusLine = "plat_status"; // a window's status line, spoken only
-const char* const kMessage = "plat_message";   // the status line's latest message
-const char* const kText = "plat_text";
-#else
-const char* const kAnnounced = "plat_announced"; // on a window: its latest announcement
-#endif
 const char* const kLabel = "plat_label";     // on a control: the label that names it
 const char* const kLabels = "plat_labels";   // on a label: it names another control
 
@@ -40,13 +32,6 @@ bool isListed(const QObject* control)
         return false;
     return !control->isWidgetType() || !static_cast<const QWidget*>(control)->isHidden();
 }
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-QObject* statusLineOf(const QObject* window)
-{
-    return window->findChild<QObject*>(QLatin1String(kStatusLine), Qt::FindDirectChildrenOnly);
-}
-#endif
 
 // What every control of ours shares: a decorative control says it is not
 // showing, and a container lists only the children that are read and not
@@ -90,8 +75,9 @@ protected:
 using Widget = Interface<QAccessibleWidget>;
 
 // A form is a frame named by its title while it is a window of its own; a
-// page hosted in the main window's panel is a part of that window. Where
-// there is one, a window lists its status line last.
+// page hosted in the main window's panel is a part of that window. A window
+// lists the parts its version of Qt's bridge wants after its controls (Qt
+// before 6.8: its status line, where there is one).
 class FormInterface : public Widget {
 public:
     explicit FormInterface(QWidget* w) : Widget(w) {}
@@ -100,75 +86,15 @@ public:
         return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
     }
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 protected:
     QList<QAccessibleInterface*> children() const override
     {
         QList<QAccessibleInterface*> list = Widget::children();
-        if (QObject* status = statusLineOf(widget()); status && widget()->isWindow())
-            list << QAccessible::queryAccessibleInterface(status);
+        if (widget()->isWindow())
+            list << bridge::windowParts(widget());
         return list;
     }
-#endif
 };
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-// Qt before 6.8 has no announcement event: a window's status line and its
-// message stand in for it. They are objects, not controls, so that nothing
-// shows on the screen. A screen reader speaks the message as a notification
-// of the status bar each time it is given, and reads the status bar again on
-// demand (Orca: its status-bar command).
-
-// A part of a window that is an object and not a control: it lies in the
-// object that made it and has no children of its own.
-class ObjectPart : public QAccessibleObject {
-public:
-    explicit ObjectPart(QObject* o) : QAccessibleObject(o) {}
-    QAccessibleInterface* parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(object()->parent());
-    }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-};
-
-class StatusLineInterface : public ObjectPart {
-public:
-    explicit StatusLineInterface(QObject* o) : ObjectPart(o) {}
-    int childCount() const override { return 1; }
-    QAccessibleInterface* child(int index) const override
-    {
-        QObject* message = object()->findChild<QObject*>(QLatin1String(kMessage), Qt::FindDirectChildrenOnly);
-        return index == 0 && message ? QAccessible::queryAccessibleInterface(message) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* c) const override { return c && c == child(0) ? 0 : -1; }
-    // Named by its latest message, which the status bar's reading says.
-    QString text(QAccessible::Text t) const override
-    {
-        QAccessibleInterface* message = child(0);
-        return message ? message->text(t) : QString();
-    }
-    QAccessible::Role role() const override { return QAccessible::StatusBar; }
-    QAccessible::State state() const override { return {}; }
-};
-
-class MessageInterface : public ObjectPart {
-public:
-    explicit MessageInterface(QObject* o) : ObjectPart(o) {}
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? object()->property(kText).toString() : QString();
-    }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.readOnly = true;
-        return state;
-    }
-};
-#endif
 
 // A picture named by the label beside it: labelled by it, as AT-SPI's
 // labelled-by relation says, and not read a second time as a text of its own.
@@ -193,18 +119,22 @@ public:
 
 // A switch is a button that never takes the focus; a screen reader works it
 // by its one action, Qt's press action, which a screen reader finds by that
-// name (Orca's flat-review click among them) and shows in French.
+// name (Orca's flat-review click among them) and shows in the program's
+// language.
 class SwitchInterface : public Widget {
 public:
     explicit SwitchInterface(QWidget* w) : Widget(w, QAccessible::PushButton) {}
     QStringList actionNames() const override { return {pressAction()}; }
     QString localizedActionName(const QString& name) const override
     {
-        return name == pressAction() ? QStringLiteral("Appuyer") : QString();
+        //: The switches' one action, as a screen reader names it.
+        return name == pressAction() ? QCoreApplication::translate("Accessibility", "Appuyer") : QString();
     }
     QString localizedActionDescription(const QString& name) const override
     {
-        return name == pressAction() ? QStringLiteral("Appuie sur l'interrupteur") : QString();
+        //: What the switches' one action does, as a screen reader describes it.
+        return name == pressAction() ? QCoreApplication::translate("Accessibility", "Appuie sur l'interrupteur")
+                                     : QString();
     }
     void doAction(const QString& name) override
     {
@@ -270,13 +200,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     if (!object->isWidgetType()) {
         if (object == QCoreApplication::instance())
             return new ApplicationInterface;
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-        if (object->objectName() == QLatin1String(kStatusLine))
-            return new StatusLineInterface(object);
-        if (object->objectName() == QLatin1String(kMessage))
-            return new MessageInterface(object);
-#endif
-        return nullptr;
+        return bridge::partInterface(object);
     }
     auto* w = static_cast<QWidget*>(object);
     if (className == QLatin1String(TLabel::staticMetaObject.className()))
@@ -295,14 +219,6 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     // buttons and line edits underneath, and Qt's interfaces serve them.
     return nullptr;
 }
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-void notify(QObject* object, QAccessible::Event type)
-{
-    QAccessibleEvent event(object, type);
-    QAccessible::updateAccessibility(&event);
-}
-#endif
 
 } // namespace
 
@@ -324,114 +240,26 @@ void setLabel(QWidget* control, QWidget* label)
 
 bool isDecorative(const QObject* control) { return control && control->property(kDecorative).toBool(); }
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-namespace {
-
-const char* const kPending = "plat_pending_description";
-
-// Qt's bridge before 6.8 tells a description's change with the control
-// itself where the new text belongs, and Orca, which speaks the change of the
-// control that has the focus, fails on it. So the focused control takes its
-// new description once the focus has left it: after its focus-out, once the
-// control that takes the focus has been told.
-class DeferredDescription : public QObject {
-public:
-    static DeferredDescription& instance()
-    {
-        static DeferredDescription deferred;
-        return deferred;
-    }
-    static QEvent::Type applyEvent()
-    {
-        static const auto type = QEvent::Type(QEvent::registerEventType());
-        return type;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            QCoreApplication::postEvent(watched, new QEvent(applyEvent()));
-        else if (event->type() == applyEvent()) {
-            auto* control = static_cast<QWidget*>(watched);
-            control->removeEventFilter(this);
-            const QVariant pending = control->property(kPending);
-            control->setProperty(kPending, QVariant());
-            if (pending.isValid() && control->accessibleDescription() != pending.toString())
-                control->setAccessibleDescription(pending.toString());
-            return true;
-        }
-        return false;
-    }
-};
-
-} // namespace
-#endif
-
 void describe(QWidget* control, const QString& description)
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    if (control->hasFocus() && QAccessible::isActive()) {
-        control->setProperty(kPending, description);
-        control->removeEventFilter(&DeferredDescription::instance());
-        control->installEventFilter(&DeferredDescription::instance());
+    if (bridge::deferDescription(control, description))
         return;
-    }
-    control->setProperty(kPending, QVariant());
-#endif
     if (control->accessibleDescription() != description)
         control->setAccessibleDescription(description);
 }
 
 QString pendingDescription(const QWidget* control)
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    const QVariant pending = control->property(kPending);
-    if (pending.isValid())
-        return pending.toString();
-#endif
-    return control->accessibleDescription();
+    return bridge::deferredDescription(control).value_or(control->accessibleDescription());
 }
 
 void announce(QWidget* from, const QString& text)
 {
     QWidget* window = from->window();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    window->setProperty(kAnnounced, text);
-    QAccessibleAnnouncementEvent event(window, text);
-    QAccessible::updateAccessibility(&event);
-#else
-    QObject* status = statusLineOf(window);
-    QObject* message = nullptr;
-    if (!status) {
-        status = new QObject(window);
-        status->setObjectName(QLatin1String(kStatusLine));
-        message = new QObject(status);
-        message->setObjectName(QLatin1String(kMessage));
-        notify(status, QAccessible::ObjectCreated);
-    } else {
-        message = status->findChild<QObject*>(QLatin1String(kMessage), Qt::FindDirectChildrenOnly);
-    }
-    message->setProperty(kText, text);
-    // The new name first, for a reader that keeps the old one; then the
-    // message shows, which a screen reader speaks, the same text again too.
-    notify(status, QAccessible::NameChanged);
-    notify(message, QAccessible::NameChanged);
-    notify(message, QAccessible::ObjectShow);
-#endif
+    bridge::announce(window, text);
     announceNatively(window, text);
 }
 
-QString lastAnnouncement(const QWidget* window)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    return window->property(kAnnounced).toString();
-#else
-    const QObject* status = statusLineOf(window);
-    const QObject* message =
-        status ? status->findChild<QObject*>(QLatin1String(kMessage), Qt::FindDirectChildrenOnly) : nullptr;
-    return message ? message->property(kText).toString() : QString();
-#endif
-}
+QString lastAnnouncement(const QWidget* window) { return bridge::lastAnnouncement(window); }
 
 } // namespace plat

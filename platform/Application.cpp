@@ -2,14 +2,13 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Controls.h"
+#include "platform/Language.h"
 #include "platform/Session.h"
 #include "platform/Style.h"
 #include "platform/Typeface.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
+#include <QStringList>
 
 #include <cstdlib>
 #include <new>
@@ -56,11 +55,7 @@ void TApplication::setUpLook()
     // menus and tool tips ("MS Shell Dlg"); they are the shipped face too.
     QApplication::setFont(makeFont(11));
 #endif
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    static QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
+    useLanguage(session::uiLanguages());
 }
 
 void TApplication::useScale(Scale s)

@@ -23,7 +23,9 @@ public:
     TApplication(int& argc, char** argv);
 
     // Sets up what every window expects: the shipped face for every text,
-    // the classic 3-D style, French texts for Qt's own dialogs and menus.
+    // the classic 3-D style, the user's language (French unless the user
+    // reads first a language the program has a translation in) for its own
+    // texts and Qt's.
     static void setUpLook();
 
     // Builds the controls made from now on at `s` (see plat::Scale), Qt's

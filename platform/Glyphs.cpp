@@ -36,14 +36,14 @@ QPainterPath cross()
 
 // A bold stroke with a darker rim; the greyed twin is the same stroke in the
 // shadow colour over a white copy 1 px down and right, the classic embossed look.
-QImage draw(const QPainterPath& shape, QColor fill, QColor rim, bool enabled, double ratio)
+QImage draw(const QPainterPath& shape, QColor fill, QColor rim, bool enabled, pic::Ratio ratio)
 {
     const int size = pic::scaledLength(kSize, ratio);
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, ratio != 1.0);
-    if (ratio != 1.0)
+    p.setRenderHint(QPainter::Antialiasing, !ratio.isOne());
+    if (!ratio.isOne())
         p.scale(double(size) / kSize, double(size) / kSize);
     auto stroke = [&](QColor colour, qreal width, QPointF offset) {
         p.save();
@@ -66,10 +66,10 @@ enum class Glyph { Ok, Cancel };
 
 // Each glyph is drawn once for each ratio it is asked at: a window keeps
 // one ratio until it moves to another screen.
-QImage glyph(Glyph which, bool enabled, double ratio)
+QImage glyph(Glyph which, bool enabled, pic::Ratio ratio)
 {
-    static std::map<std::tuple<Glyph, bool, double>, QImage> drawn;
-    const auto key = std::make_tuple(which, enabled, ratio);
+    static std::map<std::tuple<Glyph, bool, int, int>, QImage> drawn;
+    const auto key = std::make_tuple(which, enabled, ratio.num, ratio.den);
     if (const auto found = drawn.find(key); found != drawn.end())
         return found->second;
     const bool ok = which == Glyph::Ok;
@@ -82,8 +82,8 @@ QImage glyph(Glyph which, bool enabled, double ratio)
 
 } // namespace
 
-QImage okGlyph(bool enabled, double ratio) { return glyph(Glyph::Ok, enabled, ratio); }
+QImage okGlyph(bool enabled, pic::Ratio ratio) { return glyph(Glyph::Ok, enabled, ratio); }
 
-QImage cancelGlyph(bool enabled, double ratio) { return glyph(Glyph::Cancel, enabled, ratio); }
+QImage cancelGlyph(bool enabled, pic::Ratio ratio) { return glyph(Glyph::Cancel, enabled, ratio); }
 
 } // namespace plat

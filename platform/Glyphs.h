@@ -4,11 +4,13 @@
 // At a display's ratio they are drawn anew, round(18 × ratio) square, their
 // strokes smoothed; at ratio 1 they are the 96-dpi pictures, unsmoothed.
 
+#include "picture/Ratio.h"
+
 #include <QImage>
 
 namespace plat {
 
-QImage okGlyph(bool enabled = true, double ratio = 1.0);     // a green check mark
-QImage cancelGlyph(bool enabled = true, double ratio = 1.0); // a red diagonal cross
+QImage okGlyph(bool enabled = true, pic::Ratio ratio = {});     // a green check mark
+QImage cancelGlyph(bool enabled = true, pic::Ratio ratio = {}); // a red diagonal cross
 
 } // namespace plat

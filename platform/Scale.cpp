@@ -25,14 +25,6 @@ Scale& current()
     return s;
 }
 
-// round(a × b / c) with halves away from zero, in integers.
-int mulDiv(int a, int b, int c)
-{
-    const long long p = static_cast<long long>(a) * b;
-    const long long half = c / 2;
-    return int(p >= 0 ? (p + half) / c : -((-p + half) / c));
-}
-
 int ceilDiv(long long a, long long b) { return int((a + b - 1) / b); }
 
 int textHeightOfFont(int pixels)
@@ -48,9 +40,7 @@ int fontPixelsAt(double dpi) { return int(std::lround(kFontPoints * dpi / 72.0))
 
 } // namespace
 
-int Scale::operator()(int v) const { return mulDiv(v, num, den); }
-
-int Scale::lineWidth() const { return std::max(1, mulDiv(1, num, den)); }
+int Scale::lineWidth() const { return std::max(1, (*this)(1)); }
 
 int textHeightAt(double dpi) { return textHeightOfFont(fontPixelsAt(dpi)); }
 

@@ -4,11 +4,14 @@
 // controls are built at a ratio, the window font's text height there over
 // its text height at 96 dpi, and every place and size v becomes round(v ×
 // ratio) device pixels, as the classic desktop scales a window when it is
-// built. Qt's own scaling is turned off (see disableToolkitScaling): it draws
+// built, by the one rule that the pictures follow too (pic::Ratio, which
+// says why it rounds as it does). Qt's own scaling is turned off (see disableToolkitScaling): it draws
 // the whole window at a fractional factor, which splits 1-px lines into two
 // and drops some lines of the 3-D frames. Here every place and size is whole
 // device pixels, a 1-px strip is round(ratio) px and a frame line is as thick
 // as lineWidth() says, so that every frame keeps its light and its dark line.
+
+#include "picture/Ratio.h"
 
 #include <QMargins>
 #include <QPoint>
@@ -26,16 +29,16 @@ struct Scale {
     int num = 1;
     int den = 1;
 
-    double ratio() const { return double(num) / double(den); }
+    pic::Ratio ratio() const { return {num, den}; }
     bool isOne() const { return num == den; }
-    // round(v × ratio), halves away from zero.
-    int operator()(int v) const;
+    // round(v × ratio), halves away from zero: pic::Ratio's rule.
+    int operator()(int v) const { return ratio()(v); }
     QPoint operator()(QPoint p) const { return {(*this)(p.x()), (*this)(p.y())}; }
     QSize operator()(QSize s) const { return {(*this)(s.width()), (*this)(s.height())}; }
     QRect operator()(const QRect& r) const { return {(*this)(r.topLeft()), (*this)(r.size())}; }
     // The thickness of a line that is 1 px at 96 dpi: round(ratio), never 0.
     int lineWidth() const;
-    friend bool operator==(const Scale& a, const Scale& b) { return a.num * b.den == b.num * a.den; }
+    friend bool operator==(const Scale& a, const Scale& b) { return a.ratio() == b.ratio(); }
 };
 
 // The text height, in pixels, of the windows' font (the shipped face at 8

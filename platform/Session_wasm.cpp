@@ -7,6 +7,7 @@
 #include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -167,6 +168,20 @@ EMSCRIPTEN_BINDINGS(verlanor_session)
 
 // The browser loads the program as a module file of the page's folder.
 QString programFileName() { return QStringLiteral(VERLANOR_PROGRAM_FILE); }
+
+// The browser's own list. Qt 6.4 takes the system's language on the web from
+// the environment that emscripten makes, whose LANG holds the first of
+// navigator.languages alone: a learner who reads German first and English
+// second would get French rather than English.
+QStringList uiLanguages()
+{
+    const emscripten::val languages = emscripten::val::global("navigator")["languages"];
+    QStringList names;
+    if (languages.isArray())
+        for (const std::string& name : emscripten::vecFromJSArray<std::string>(languages))
+            names << QString::fromStdString(name);
+    return names;
+}
 
 // Qt's browser platform shows a window full screen unless told otherwise.
 void showMainWindow(QWidget& window)

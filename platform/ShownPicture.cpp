@@ -11,6 +11,7 @@ void ShownPicture::set(QImage picture)
     if (scale().isOne()) {
         picture_.set(std::move(picture));
         resource_.clear();
+        drawing_ = nullptr;
         scaled_ = QImage();
         stale_ = true;
         return;
@@ -23,16 +24,18 @@ void ShownPicture::set(QImage picture)
     QImage shown = pic::scaledPicture(next.drawn(), scale().ratio());
     picture_ = std::move(next);
     resource_.clear();
+    drawing_ = nullptr;
     scaled_ = std::move(shown);
     scaledAt_ = scale();
     scaledFactor_ = 1;
     stale_ = false;
 }
 
-void ShownPicture::setResource(const QString& name)
+void ShownPicture::setResource(const QString& name, pic::Drawing drawing)
 {
     picture_.setResource(name);
     resource_ = name;
+    drawing_ = std::move(drawing);
     scaled_ = QImage();
     stale_ = true;
 }
@@ -44,13 +47,13 @@ const QImage& ShownPicture::drawn(double devicePixelRatio) const
         return picture_.drawn();
     // Drawn again when the picture, the scale (a window moved to a screen of
     // another density) or the window's device pixel ratio has changed.
-    const Scale at{scale().num * factor, scale().den};
+    const pic::Ratio at{scale().num * factor, scale().den};
     if (stale_ || !(scaledAt_ == scale()) || scaledFactor_ != factor) {
         try {
             // A built-in picture is drawn anew at the scale, sharp.
             scaled_ = resource_.isEmpty()
-                          ? pic::scaledPicture(picture_.drawn(), at.ratio())
-                          : pic::transparentByBottomLeft(pic::builtInPicture(resource_, at.ratio()));
+                          ? pic::scaledPicture(picture_.drawn(), at)
+                          : pic::transparentByBottomLeft(pic::builtInPicture(resource_, at, drawing_));
             scaled_.setDevicePixelRatio(factor); // drawn at the window's size; a shared picture is copied
         } catch (const pic::Exception&) {
             scaled_ = QImage(); // a picture that memory cannot hold is drawn as none

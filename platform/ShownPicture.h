@@ -5,6 +5,7 @@
 // pixel ratio, see wholeFactor).
 
 #include "picture/Picture.h"
+#include "picture/Scaled.h"
 #include "platform/Scale.h"
 
 #include <QImage>
@@ -17,7 +18,9 @@ class ShownPicture {
 public:
     // Takes the picture; on EOutOfMemory the previous one stays.
     void set(QImage picture);
-    void setResource(const QString& name); // a built-in picture, drawn on first use
+    // A built-in picture, drawn on first use: by `drawing` at a scale other
+    // than 1 where it is given (see pic::builtInPicture).
+    void setResource(const QString& name, pic::Drawing drawing = {});
     QImage original() const { return picture_.original(); } // at 96 dpi
     // At the scale, for a window of that device pixel ratio: at a whole
     // ratio n > 1 drawn n times larger, with n as its own device pixel ratio.
@@ -27,6 +30,7 @@ public:
 private:
     pic::Picture picture_;
     QString resource_; // the built-in picture shown, if any
+    pic::Drawing drawing_; // and what draws it
     mutable QImage scaled_;
     mutable Scale scaledAt_;
     mutable int scaledFactor_ = 1; // the whole device pixel ratio scaled_ is drawn for

@@ -26,7 +26,7 @@ void TBitBtn::paintEvent(QPaintEvent*)
 
     // Drawn at the window's whole device pixel ratio too, sharp (see wholeFactor).
     const int factor = wholeFactor(devicePixelRatioF());
-    const double ratio = scale().ratio() * factor;
+    const pic::Ratio ratio{scale().num * factor, scale().den};
     QImage glyph = kind_ == bkOK ? okGlyph(isEnabled(), ratio) : cancelGlyph(isEnabled(), ratio);
     glyph.setDevicePixelRatio(factor);
     const QSize size = glyph.deviceIndependentSize().toSize();

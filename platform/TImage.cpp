@@ -14,9 +14,9 @@ void TImage::setPicture(QImage picture)
     update();
 }
 
-void TImage::setBuiltInPicture(const QString& resource)
+void TImage::setBuiltInPicture(const QString& resource, pic::Drawing drawing)
 {
-    picture_.setResource(resource);
+    picture_.setResource(resource, std::move(drawing));
     update();
 }
 

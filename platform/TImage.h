@@ -18,7 +18,9 @@ public:
     // Throws EOutOfMemory, keeping the picture it had, when the transparent
     // copy cannot be allocated.
     void setPicture(QImage picture);
-    void setBuiltInPicture(const QString& resource);
+    // A built-in picture; at a scale other than 1 drawn by `drawing` where
+    // it is given (see pic::builtInPicture).
+    void setBuiltInPicture(const QString& resource, pic::Drawing drawing = {});
     QImage picture() const { return picture_.original(); }
 
 protected:

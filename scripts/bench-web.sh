@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Measures how soon the browser build's window shows: the folder served on
-# 127.0.0.1 and opened in headless Chromium, a first visit in a fresh profile
-# and a later one from the service worker's cache, [runs] times each (7 by
-# default); prints each run, the medians and the extremes (see
+# Measures how soon the browser build's window shows and what crosses the
+# network for it: the folder served on 127.0.0.1 as python's http.server
+# serves it and opened in headless Chromium, a first visit in a fresh profile
+# and a later one, on the loopback and at 10 and 2 Mbit/s (Chromium's network
+# emulation), [runs] times each (5 by default); prints each run, the medians
+# and the extremes of the time to the window and of the bytes moved (see
 # tests/web/bench_web.js). Builds the folder first if there is none.
 #
 # Usage: bench-web.sh [runs]
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-runs=${1:-7}
+runs=${1:-5}
 [ -f "$repo/build-web/verlanor/index.html" ] || "$repo/scripts/package-web.sh"
 dir=$repo/build-web/bench
 mkdir -p "$dir"

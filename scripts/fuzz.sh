@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the fuzzers with clang and runs each one for a while.
+# Builds the fuzzers with clang and runs each one for a while. The program's
+# libraries are built there too, so that a warning that only clang gives
+# fails the build (VERLANOR_WERROR).
 #   scripts/fuzz.sh [build-dir] [seconds]     (defaults: build-fuzz, 20 per target)
 # The build directory is taken relative to the current directory. The targets:
 #   fuzz_bitmap  the bitmap reader alone;
@@ -17,9 +19,9 @@ targets=(fuzz_bitmap fuzz_draw)
 
 mkdir -p "$build"
 cmake -S "$repo" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DVERLANOR_FUZZ=ON -DBUILD_TESTING=OFF >"$build/configure.log" 2>&1 \
+      -DVERLANOR_FUZZ=ON -DVERLANOR_WERROR=ON -DBUILD_TESTING=OFF >"$build/configure.log" 2>&1 \
     || { cat "$build/configure.log"; exit 1; }
-cmake --build "$build" --target "${targets[@]}" -j "${VERLANOR_JOBS:-$(nproc)}"
+cmake --build "$build" --target "${targets[@]}" verlanor_pages verlanor_app verlanor_icon -j "${VERLANOR_JOBS:-$(nproc)}"
 
 # A decode never needs long: 10 s for one input is a hang. 2 GiB is far above
 # what the largest picture the reader allows costs (128 MiB, and as much again

@@ -3,10 +3,13 @@
 # a Qt built from Debian's source (scripts/web/build-qt.sh, cached per
 # machine), and makes in build-web/:
 #   verlanor/                 the static folder any web server can serve:
-#                             index.html, the program, its ten pictures
-#   verlanor-1.1-web.zip      that folder, archived
+#                             index.html, the program (compressed, named by
+#                             its content), its ten pictures, the release list
+#   verlanor-<version>-web.zip that folder, archived (<version>: the build's
+#                             PROJECT_VERSION, CMakeLists.txt)
 # Every path in the folder is relative, so that it works from a sub-folder.
-# Prints the folder's size and its compressed transfer (gzip -9 of each file).
+# Prints the folder's size, its compressed transfer (gzip -9 of each file)
+# and what a first visit moves from a server that compresses nothing.
 #
 # Usage: package-web.sh [jobs]
 set -euo pipefail
@@ -19,12 +22,6 @@ package_start build-web scripts/web/build-qt.sh
 export EMSDK=$qt/emsdk
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-tree=$out/tree
-# CMake keeps the Qt a tree was first configured with: a tree made for
-# another Qt build starts afresh.
-if [ -f "$tree/CMakeCache.txt" ] && ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$tree/CMakeCache.txt"; then
-    rm -rf "$tree"
-fi
 # Qt links a static program's plugins (the browser platform among them) only
 # where it may include their packages, which Debian's Qt 6.8 leaves off for
 # the packages its own plugins are split into.
@@ -34,14 +31,47 @@ cmake -S "$repo" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTI
     -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
     >"$tree.log" 2>&1 && cmake --build "$tree" -j "$jobs" --target verlanor >>"$tree.log" 2>&1 \
     || { cat "$tree.log"; exit 1; }
+version=$(project_version "$tree")
 
-# The folder as it lies on the server.
+# The folder as it lies on the server. The program's files are named by
+# their content, so that a browser may keep them for good and a new release
+# brings new names; the release's list, asked of the server at each start,
+# says which they are. The two large ones are kept compressed, so that they
+# cross the network compressed from a server that compresses nothing; the
+# page inflates them.
 stage=$out/verlanor
 rm -rf "$stage"
 mkdir -p "$stage/licenses"
-cp "$tree/verlanor.js" "$tree/verlanor.wasm" "$stage/"
 web=$repo/packaging/web
-cp "$web/index.html" "$web/page.js" "$web/closed.html" "$web/manifest.webmanifest" "$stage/"
+# content_named FILE NAME EXT [WITH]: puts FILE in the folder as
+# NAME.<hash>.EXT, the hash of its content (and of WITH), and prints that name.
+content_named() {
+    local named
+    named=$2.$(cat "$1" <(echo "${4:-}") | sha256sum | cut -c1-16).$3
+    cp "$1" "$stage/$named"
+    echo "$named"
+}
+# Zopfli writes the smallest gzip streams there are, which any gzip reader
+# (the browser's DecompressionStream among them) inflates.
+zopfli -c "$tree/verlanor.wasm" >"$tree/verlanor.wasm.gz"
+zopfli -c "$tree/verlanor.js" >"$tree/verlanor.js.gz"
+wasm=$(content_named "$tree/verlanor.wasm.gz" verlanor wasm.gz)
+script=$(content_named "$tree/verlanor.js.gz" verlanor js.gz)
+texts=$(content_named "$web/texts.js" texts js)
+# The page fetches the pictures that the build's list names.
+pictures=$(picture_files | sed "s/.*/'&'/" | paste -sd, - | sed 's/,/, /g')
+sed "s|/\* @PICTURE_FILES@:[^*]*\*/|$pictures|" "$web/page.js" >"$tree/page.js"
+grep -qF "[$pictures]" "$tree/page.js" || { echo "package-web.sh: page.js has no @PICTURE_FILES@ list to fill" >&2; exit 1; }
+# The page script's name changes with the texts too: the release list tells
+# a page kept from a release before by its script.
+page=$(content_named "$tree/page.js" page js "$texts")
+for html in index.html closed.html; do
+    sed -e "s|<script src=\"page.js\">|<script src=\"$page\">|" -e "s|<script src=\"texts.js\">|<script src=\"$texts\">|" \
+        "$web/$html" >"$stage/$html"
+    grep -qF "\"$texts\"" "$stage/$html" || { echo "package-web.sh: $html does not load texts.js" >&2; exit 1; }
+done
+grep -qF "\"$page\"" "$stage/index.html" || { echo "package-web.sh: index.html does not load page.js" >&2; exit 1; }
+cp "$web/manifest.webmanifest" "$stage/"
 for size in 48 64 128 256; do
     cp "$repo/pictures/icons/verlanor_$size.png" "$stage/"
 done
@@ -53,18 +83,34 @@ copy_pictures "$stage"
 copy_licences "$stage/licenses"
 cp /usr/share/doc/emscripten/copyright "$stage/licenses/emscripten.txt"
 
-# The service worker keeps every file but itself, under a name that changes
-# with any of them, so that a new folder on the server replaces the old one
-# in the browsers.
-files=$(cd "$stage" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
-key=$(cd "$stage" && echo "$files" | xargs sha256sum | sha256sum | cut -c1-16)
-list=$(echo "$files" | sed "s/.*/'&'/" | paste -sd, - | sed "s/^/'.\/', /")
-sed -e "s|@VERSION@|$version-$key|" -e "s|@FILES@|$list|" "$web/service-worker.js.in" >"$stage/service-worker.js"
+size_of() { stat -c %s "$1"; }
+key=$(cd "$stage" && find . -type f | LC_ALL=C sort | xargs sha256sum | sha256sum | cut -c1-16)
+cat >"$stage/release.json" <<EOF
+{
+  "release": "$version-$key",
+  "page": "$page",
+  "script": {"name": "$script", "bytes": $(size_of "$stage/$script"), "inflated": $(size_of "$tree/verlanor.js")},
+  "wasm": {"name": "$wasm", "bytes": $(size_of "$stage/$wasm"), "inflated": $(size_of "$tree/verlanor.wasm")}
+}
+EOF
+
+# The service worker keeps every file but itself; installing it fetches only
+# what a start with no network needs and the page does not fetch through it.
+quoted() { sed "s/.*/'&'/" | paste -sd, - | sed 's/,/, /g'; }
+files=$(cd "$stage" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | quoted)
+named=$(printf '%s\n' "$page" "$texts" "$script" "$wasm" | quoted)
+shell=$(printf '%s\n' index.html "$page" "$texts" closed.html manifest.webmanifest verlanor_48.png verlanor_64.png \
+            verlanor_128.png verlanor_256.png | quoted)
+sed -e "s|@FILES@|$files|" -e "s|@CONTENT_NAMED@|$named|" -e "s|@SHELL@|$shell|" \
+    "$web/service-worker.js.in" >"$stage/service-worker.js"
 
 zip=$out/verlanor-$version-web.zip
 rm -f "$zip"
 (cd "$out" && zip -q -r -X "$zip" verlanor)
 raw=$(find "$stage" -type f -printf "%s\n" | awk "{ s += \$1 } END { print s }")
 gz=$(find "$stage" -type f -exec sh -c 'gzip -9 -c "$1" | wc -c' _ {} \; | awk '{ s += $1 } END { print s }')
-echo "build-web/verlanor: $raw bytes, $gz bytes with gzip -9 of each file"
+# What a first visit fetches: every file but the licences.
+first=$(cd "$stage" && find . -type f -not -path './licenses/*' -printf "%s\n" | awk '{ s += $1 } END { print s }')
+echo "build-web/verlanor: $raw bytes, $gz bytes with gzip -9 of each file;" \
+    "a first visit moves $first bytes from a server that compresses nothing"
 ls -l "$zip"

@@ -2,11 +2,15 @@
 # Builds Verlanor for 64-bit Windows with Debian's MinGW-w64 and a Qt built
 # from Debian's source (scripts/windows/build-qt.sh, cached per machine), and
 # makes in build-windows/:
-#   verlanor-1.1-setup.exe   the installer (NSIS), for the current user or for
-#                            all users; /S installs silently
-#   verlanor-1.1.msi         the Windows Installer package (Debian's wixl), for
-#                            all users, as Group Policy deploys it
-#   verlanor-1.1-windows.zip the portable program, run where it is unzipped
+#   verlanor-<version>-setup.exe   the installer (NSIS), for the current user
+#                                  or for all users; /S installs silently
+#   verlanor-<version>.msi         the Windows Installer package (Debian's
+#                                  wixl), for all users, as Group Policy
+#                                  deploys it, in French
+#   verlanor-<version>-en.msi      the same in English
+#   verlanor-<version>-windows.zip the portable program, run where it is
+#                                  unzipped
+# where <version> is the build's PROJECT_VERSION (CMakeLists.txt).
 # Qt comes as its own DLLs beside the program, so that it can be replaced.
 # The uninstaller is written by a program that NSIS makes for it, run once
 # under Wine in a prefix of the packaging's own (build-windows/wine-package).
@@ -18,13 +22,14 @@ jobs=${1:-${VERLANOR_JOBS:-8}}
 . "$repo/scripts/lib/packaging.sh"
 package_start build-windows scripts/windows/build-qt.sh
 
-# The program, and with it the widget tests, which scripts/test-windows.sh runs.
-tree=$out/tree
-cmake -S "$repo" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# The program, and with it the widget tests, which scripts/test-windows.sh
+# runs; a warning of MinGW-w64's in the program's libraries stops it.
+cmake -S "$repo" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVERLANOR_WERROR=ON \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$repo/tests/windows/wine-run.sh;$qt" \
     >"$tree.log" 2>&1 && cmake --build "$tree" -j "$jobs" >>"$tree.log" 2>&1 || { cat "$tree.log"; exit 1; }
+version=$(project_version "$tree")
 
 # What is installed, as it lies in Program Files\Verlanor or the archive.
 stage=$out/verlanor-$version
@@ -79,22 +84,43 @@ rm -f "$out/desinstaller.exe"
 setup=$out/verlanor-$version-setup.exe
 "${nsis[@]}" -DOUTFILE="$setup" -DUNINSTALLER="$out/desinstaller.exe" "$repo/packaging/windows/installer.nsi"
 
-# The MSI: the staged files but the program, which the package lists itself
-# with its shortcut. wixl takes only paths relative to where it runs.
-msi=$out/verlanor-$version.msi
+# The MSIs, one a language (a Windows Installer package has one, and wixl
+# makes no language transforms): the staged files but the program, which the
+# package lists itself with its shortcut. wixl takes only paths relative to
+# where it runs.
+msis=()
 (
     cd "$out"
     cp "$repo/pictures/verlanor.ico" verlanor.ico
     find "verlanor-$version" -type f ! -path "verlanor-$version/verlanor.exe" | sort \
         | wixl-heat -p "verlanor-$version/" --component-group Files --directory-ref INSTALLDIR --var var.Stage --win64 \
             >files.wxs
-    wixl -a x64 -D Win64=yes -D Stage="verlanor-$version" -D Version="$version" -D Icon=verlanor.ico -o "$msi" \
-        "$repo/packaging/windows/verlanor.wxs" files.wxs
-    # wixl writes English as the package's language; its texts are French.
-    msibuild "$msi" -s "Verlanor - Fonctions logiques de base" "Tavro" "x64;1036"
 )
+for language in 1036:verlanor-$version.msi 1033:verlanor-$version-en.msi; do
+    lcid=${language%%:*} msi=$out/${language#*:}
+    msis+=("$msi")
+    (
+        cd "$out"
+        rm -f "$msi"
+        wixl -a x64 -D Win64=yes -D Stage="verlanor-$version" -D Version="$version" -D Icon=verlanor.ico \
+            -D Language="$lcid" -o "$msi" "$repo/packaging/windows/verlanor.wxs" files.wxs
+        # wixl writes English as the template's language whatever the
+        # package's; the subject is the package's description.
+        msibuild "$msi" -s "$(msiinfo suminfo "$msi" | sed -n 's/^Subject: //p')" "Tavro" "x64;$lcid"
+        # A product of this very version, the other language's or another
+        # build's, is replaced like an older one: the rule WiX's
+        # AllowSameVersionUpgrades adds, which Debian 12's wixl (0.101) does
+        # not know.
+        property() { msiinfo export "$msi" Property | tr -d '\r' | sed -n "s/^$1\t//p"; }
+        msibuild "$msi" \
+            -q "INSERT INTO \`Upgrade\` (\`UpgradeCode\`, \`VersionMin\`, \`VersionMax\`, \`Attributes\`, \`ActionProperty\`)
+                VALUES ('$(property UpgradeCode)', '$version', '$version', 769, 'WIX_SAME_VERSION_UPGRADE_DETECTED')" \
+            -q "UPDATE \`Property\` SET \`Value\` = '$(property SecureCustomProperties);WIX_SAME_VERSION_UPGRADE_DETECTED'
+                WHERE \`Property\` = 'SecureCustomProperties'"
+    )
+done
 
 zip=$out/verlanor-$version-windows.zip
 rm -f "$zip"
 (cd "$out" && zip -q -r -X "$zip" "verlanor-$version")
-ls -l "$setup" "$msi" "$zip"
+ls -l "$setup" "${msis[@]}" "$zip"

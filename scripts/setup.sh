@@ -1,35 +1,59 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever this machine lacks for one
-# purpose, listed in scripts/packages/:
+# purpose or more, listed in scripts/packages/:
 #   scripts/setup.sh --for run       build and run the program (run.txt)
 #   scripts/setup.sh --for package   and make its Debian package (+ package.txt)
-#   scripts/setup.sh --for test      and run every test (+ test.txt; the default)
+#   scripts/setup.sh --for STAGE     and run one stage of scripts/test.sh:
+#                                    sanitizers, fuzzers, tests, windows,
+#                                    windows-e2e or web (the lists below)
+#   scripts/setup.sh --for test      and run every stage (all the lists; the
+#                                    default)
 #   scripts/setup.sh --for X --list  print the packages and install nothing
-# As root it runs apt-get itself, otherwise through sudo. Without either it
-# says what to install and fails; when apt fails, it repeats what apt said.
+# --for may be given more than once. As root it runs apt-get itself,
+# otherwise through sudo. Without either it says what to install and fails;
+# when apt fails, it repeats what apt said.
 set -euo pipefail
 lists=$(cd "$(dirname "${BASH_SOURCE[0]}")/packages" && pwd)
 
-purpose=test list=0
+# What each purpose needs: run.txt for all, x11.txt for a real window,
+# suite.txt for the Linux suite, cross-qt.txt for a Qt built for another
+# machine, and each stage's own.
+declare -A needs=(
+    [run]="run"
+    [package]="run package"
+    [sanitizers]="run x11 suite"
+    [fuzzers]="run fuzzers"
+    [tests]="run package x11 suite tests"
+    [windows]="run x11 cross-qt windows"
+    [windows-e2e]="run x11 cross-qt windows"
+    [web]="run x11 cross-qt web"
+    [test]="run package x11 suite tests fuzzers cross-qt windows web"
+)
+usage() {
+    echo "usage: $0 [--for run|package|test|sanitizers|fuzzers|tests|windows|windows-e2e|web]... [--list]" >&2
+    exit 2
+}
+
+purposes=() list=0
 while (($#)); do
     case $1 in
-    --for) purpose=${2:-}; shift 2 || shift ;;
-    --for=*) purpose=${1#--for=}; shift ;;
+    --for) purposes+=("${2:-}"); shift 2 || shift ;;
+    --for=*) purposes+=("${1#--for=}"); shift ;;
     --list) list=1; shift ;;
-    *) echo "usage: $0 [--for run|package|test] [--list]" >&2; exit 2 ;;
+    *) usage ;;
     esac
 done
-case $purpose in
-run) files=(run) ;;
-package) files=(run package) ;;
-test) files=(run package test) ;;
-*) echo "usage: $0 [--for run|package|test] [--list]" >&2; exit 2 ;;
-esac
+((${#purposes[@]})) || purposes=(test)
+files=()
+for purpose in "${purposes[@]}"; do
+    [ -n "$purpose" ] && [ -n "${needs[$purpose]:-}" ] || usage
+    files+=(${needs[$purpose]})
+done
 
 packages=()
-for f in "${files[@]}"; do
+for f in $(printf '%s\n' "${files[@]}" | awk '!seen[$0]++'); do
     while read -r p _; do
-        [[ -z $p || $p == \#* ]] || packages+=("$p")
+        [[ -z $p || $p == \#* ]] || [[ " ${packages[*]} " == *" $p "* ]] || packages+=("$p")
     done <"$lists/$f.txt"
 done
 if ((list)); then

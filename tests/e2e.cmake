@@ -30,11 +30,20 @@ set_tests_properties(e2e_atspi@144dpi PROPERTIES TIMEOUT 120 ENVIRONMENT VERLANO
 add_test(NAME e2e_orca
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/run_orca.sh $<TARGET_FILE:verlanor> ${PROJECT_SOURCE_DIR})
 set_tests_properties(e2e_orca PROPERTIES TIMEOUT 240)
+# Both once more in English: the program, and Orca with espeak-ng's English voice.
+add_test(NAME e2e_atspi@en
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/run_atspi.sh $<TARGET_FILE:verlanor> ${PROJECT_SOURCE_DIR})
+set_tests_properties(e2e_atspi@en PROPERTIES TIMEOUT 120 ENVIRONMENT VERLANOR_E2E_LANGUAGE=en)
+add_test(NAME e2e_orca@en
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/run_orca.sh $<TARGET_FILE:verlanor> ${PROJECT_SOURCE_DIR})
+set_tests_properties(e2e_orca@en PROPERTIES TIMEOUT 240 ENVIRONMENT VERLANOR_E2E_LANGUAGE=en)
+set_tests_properties(e2e_xvfb e2e_scales e2e_scales@openbox e2e_atspi e2e_atspi@144dpi e2e_orca e2e_atspi@en e2e_orca@en
+    PROPERTIES LABELS e2e)
 # Under the sanitizers, the real program's leak reports name the frames that
 # tests/lsan.supp names: Qt's libraries, built without frame pointers, end
 # the fast unwinder's stacks one frame into Qt, so the program takes the slow
 # unwinder here (too slow for the whole suite, whose tests do not need it).
 if(VERLANOR_SANITIZE)
-    set_tests_properties(e2e_xvfb e2e_scales e2e_atspi e2e_atspi@144dpi e2e_orca PROPERTIES
+    set_tests_properties(e2e_xvfb e2e_scales e2e_atspi e2e_atspi@144dpi e2e_orca e2e_atspi@en e2e_orca@en PROPERTIES
         ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
 endif()

@@ -9,6 +9,27 @@ foreach(screen 1920x1080@120 1920x1080@144 2560x1440@192)
     string(REGEX REPLACE ".*@" "" dpi ${screen})
     verlanor_qtest(tst_look@${dpi}dpi RUNS tst_look ENVIRONMENT VERLANOR_TEST_SCREEN=${screen})
 endforeach()
+# The look in each language the program has a translation in, English
+# among them (tests/look-en*/), at each of those densities too.
+foreach(ts IN LISTS VERLANOR_TS_FILES)
+    string(REGEX REPLACE ".*/verlanor_(.*)\\.ts$" "\\1" language ${ts})
+    if(NOT language STREQUAL "fr")
+        verlanor_qtest(tst_look@${language} RUNS tst_look ENVIRONMENT LANGUAGE=${language})
+        foreach(screen 1920x1080@120 1920x1080@144 2560x1440@192)
+            string(REGEX REPLACE ".*@" "" dpi ${screen})
+            verlanor_qtest(tst_look@${language}-${dpi}dpi RUNS tst_look
+                ENVIRONMENT LANGUAGE=${language} VERLANOR_TEST_SCREEN=${screen})
+        endforeach()
+    endif()
+endforeach()
+# The language chosen from the system's, and every text within a translator's reach.
+verlanor_qtest(tst_language)
+# Every text of every language fits its place, at each density of the look.
+verlanor_qtest(tst_textfit)
+foreach(screen 1920x1080@120 1920x1080@144 2560x1440@192)
+    string(REGEX REPLACE ".*@" "" dpi ${screen})
+    verlanor_qtest(tst_textfit@${dpi}dpi RUNS tst_textfit ENVIRONMENT VERLANOR_TEST_SCREEN=${screen})
+endforeach()
 # The pictures in a window its platform draws at a whole factor, as a
 # Wayland output's buffer scale does: Qt's scale factor gives it here.
 verlanor_qtest(tst_pixelratio ENVIRONMENT QT_SCALE_FACTOR=2)

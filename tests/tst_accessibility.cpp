@@ -513,7 +513,7 @@ private slots:
         QVERIFY(main.active);
         QAccessibleInterface* window = reader(&main.window);
         QCOMPARE(window->role(), QAccessible::Window);
-        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Verlanor - Un programme de Tavro V1.1"));
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Verlanor - Un programme de Tavro V" VERLANOR_VERSION));
         const QStringList bar = {"grouping Fonctions disponibles", "  button OUI", "  button NON", "  button ET",
                                  "  button OU", "  button NON-ET", "  button NON-OU", "  button OUX",
                                  "  button Quitter"};

@@ -45,6 +45,9 @@ private slots:
         QTest::newRow("no second switch state")
             << "NOR" << Fault([](pages::GateTable& t) { t.states.s2 = nullptr; })
             << "gate table NOR: 2 switches but the switch states are not EtatS1 and EtatS2";
+        QTest::newRow("a symbol of one input on two switches")
+            << "NAND" << Fault([](pages::GateTable& t) { t.symbol.inputs = 1; })
+            << "gate table NAND: the symbol of Image2 has 1 input for 2 switches";
         QTest::newRow("a lamp read without a file")
             << "NON" << Fault([](pages::GateTable& t) { t.onRelease[0].file = nullptr; })
             << "gate table NON: a lamp read of Image1 names no file";

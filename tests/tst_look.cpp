@@ -1,10 +1,11 @@
 // The whole look, to the pixel: the main window grabbed with each page shown
 // in each of its states, compared with the grabs committed in tests/look/
 // for a screen of 96 dpi, and in tests/look-<dpi>/ for the other densities
-// the test runs at (VERLANOR_TEST_SCREEN). Any change that moves, recolours
-// or redraws a single pixel of a page shows here. VERLANOR_UPDATE_LOOK=1
-// writes the present grabs over the committed ones, for a change that means
-// to alter the look.
+// the test runs at (VERLANOR_TEST_SCREEN); in another language than French
+// (LANGUAGE=en), in tests/look-<language>/ and tests/look-<language>-<dpi>/.
+// Any change that moves, recolours or redraws a single pixel of a page shows
+// here. VERLANOR_UPDATE_LOOK=1 writes the present grabs over the committed
+// ones, for a change that means to alter the look.
 
 #include "support/Fixture.h"
 
@@ -15,7 +16,10 @@ namespace {
 QString lookDir()
 {
     const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    // The program's language is the default locale's.
+    const QLocale::Language language = QLocale().language();
     return qEnvironmentVariable("VERLANOR_SOURCE_DIR", QStringLiteral(".")) + QStringLiteral("/tests/look")
+           + (language == QLocale::French ? QString() : QLatin1Char('-') + QLocale::languageToCode(language))
            + (dpi == 96 ? QString() : QStringLiteral("-%1").arg(dpi));
 }
 

@@ -54,7 +54,7 @@ private slots:
 
     void startUp()
     {
-        QCOMPARE(window_->windowTitle(), QStringLiteral("Verlanor - Un programme de Tavro V1.1"));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Verlanor - Un programme de Tavro V" VERLANOR_VERSION));
         // Docks find the installed desktop entry, and so the name and icon, by this.
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(VERLANOR_DESKTOP_ID));
         QCOMPARE(window_->pos(), QPoint(217, 124));

@@ -8,6 +8,7 @@
 #include "platform/Controls.h"
 #include "platform/Scale.h"
 #include "platform/ShownPicture.h"
+#include "support/Symbols.h"
 
 #include <QPainter>
 #include <QTest>
@@ -24,6 +25,12 @@ QImage filePicture()
     return image;
 }
 
+// What a page hands over with a built-in picture to draw it at a ratio.
+pic::Drawing drawingOf(const QString& resource)
+{
+    return fixture::symbolDrawing(resource.section(QLatin1Char('/'), -1));
+}
+
 // The picture a control shows at `ratio`, drawn there anew or resampled.
 QImage expected(const QString& resource, double ratio)
 {
@@ -32,7 +39,7 @@ QImage expected(const QString& resource, double ratio)
         p.set(filePicture());
         return pic::scaledPicture(p.drawn(), ratio);
     }
-    return pic::transparentByBottomLeft(pic::builtInPicture(resource, ratio));
+    return pic::transparentByBottomLeft(pic::builtInPicture(resource, ratio, drawingOf(resource)));
 }
 
 void addPictures()
@@ -90,7 +97,7 @@ private slots:
         if (resource.isEmpty())
             shown.set(filePicture());
         else
-            shown.setResource(resource);
+            shown.setResource(resource, drawingOf(resource));
         const QImage atOne = expected(resource, ratio);
         QVERIFY(!atOne.isNull());
         const QImage atTwo = expected(resource, 2 * ratio);
@@ -121,7 +128,7 @@ private slots:
         const double ratio = textHeight / 13.0;
         QWidget window;
         plat::TImage box(&window);
-        box.setBuiltInPicture(resource);
+        box.setBuiltInPicture(resource, drawingOf(resource));
         const QImage atOne = expected(resource, ratio);
         box.resize(atOne.size());
         window.resize(atOne.size());

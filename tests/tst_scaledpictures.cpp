@@ -9,6 +9,7 @@
 #include "picture/Picture.h"
 #include "picture/PictureMemory.h"
 #include "support/Paths.h"
+#include "support/Symbols.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -223,7 +224,8 @@ private slots:
         QFETCH(double, ratio);
         const QImage committed = QImage(builtInPath(name.toLatin1().constData())).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!committed.isNull());
-        const QImage picture = pic::builtInPicture(picturePath(QStringLiteral("builtin/") + name), ratio);
+        const QImage picture =
+            pic::builtInPicture(picturePath(QStringLiteral("builtin/") + name), ratio, fixture::symbolDrawing(name));
         QCOMPARE(picture.size(),
                  QSize(expectedLength(committed.width(), ratio), expectedLength(committed.height(), ratio)));
         if (ratio == 1.0) {
@@ -269,7 +271,7 @@ private slots:
             const QString file = QString::fromLatin1(name);
             QImage drawing;
             if (file.startsWith(QLatin1String("symbol_")))
-                drawing = pic::drawSymbol(file.mid(7, file.size() - 11), 1.0);
+                drawing = fixture::symbolDrawing(file)(1.0);
             else if (const pic::SwitchDrawing* s = pic::builtInSwitch(file))
                 drawing = pic::drawSwitch(*s, 1.0);
             else
@@ -285,7 +287,8 @@ private slots:
     {
         for (const char* name : {"double_s1.bmp", "lamp.bmp", "symbol_NAND.bmp"}) {
             pic::testing::failPictureAllocation(0);
-            QVERIFY_THROWS_EXCEPTION(pic::EOutOfMemory, pic::builtInPicture(builtInPath(name), 1.5));
+            QVERIFY_THROWS_EXCEPTION(pic::EOutOfMemory, pic::builtInPicture(builtInPath(name), 1.5,
+                                                                            fixture::symbolDrawing(QLatin1String(name))));
         }
     }
 };

@@ -12,7 +12,7 @@ add_test(NAME tst_uianotifications
         $<TARGET_FILE:tst_uianotifications>)
 set_tests_properties(tst_uianotifications PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=windows;VERLANOR_SOURCE_DIR=${PROJECT_SOURCE_DIR};VERLANOR_WINEPREFIX=${CMAKE_BINARY_DIR}/wine-display"
-    TIMEOUT 300)
+    TIMEOUT 300 LABELS e2e)
 
 # What Windows reads of the programs themselves, read back from the files:
 # the icon's sizes and depth, the application manifest, the version
@@ -22,6 +22,7 @@ set_tests_properties(tst_uianotifications PROPERTIES
 add_test(NAME windows_resources
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/check_resources.sh $<TARGET_FILE:verlanor>
         ${CMAKE_BINARY_DIR}/.. ${PROJECT_VERSION})
+set_tests_properties(windows_resources PROPERTIES LABELS packaging)
 
 # A UI Automation client, as a screen reader reads the program; the
 # end-to-end test under Wine runs it (tests/windows/uia_wine.sh).

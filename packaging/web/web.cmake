@@ -24,18 +24,18 @@ function(verlanor_web_program target)
     # would otherwise switch exception catching off again and the
     # optimisation down. Asyncify lets a message box's exec() wait for its
     # answer, as on the desktop: the box is modal and the program carries on
-    # after it, at the place it stopped. Waiting unwinds the whole stack of
-    # the handler that raised the error into a buffer, which 4 KiB (the
-    # default) barely holds. The C libraries inside Qt (FreeType, HarfBuzz,
-    # libpng, zlib, PCRE2) and its pixel loops never call back into an event
-    # loop, so they are never on that stack and need none of asyncify's code
-    # (2.2 MB of the module). Optimised for size, since every byte is
-    # downloaded.
-    set(never_waiting FT_* ft_* tt_* af_* hb_* png_* inflate* deflate* pcre2_* _pcre2_*
-        qt_blend* qt_fetch* qt_memfill* comp_func*)
-    list(TRANSFORM never_waiting PREPEND "\"")
-    list(TRANSFORM never_waiting APPEND "\"")
-    list(JOIN never_waiting "," never_waiting)
+    # after it, at the place it stopped. It is given only to the calls that
+    # can be on the stack while a box waits (waiting-calls.txt): everywhere
+    # else it would only make the module larger (by half) and slower.
+    # Waiting unwinds that whole stack into a buffer, which 4 KiB (the
+    # default) barely holds. Optimised for size, since every byte is
+    # downloaded: emscripten has binaryen optimise the module before it adds
+    # asyncify's code, and once more after it here.
+    file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/web/waiting-calls.txt waiting_calls REGEX "^[^#]")
+    list(JOIN waiting_calls "\n" waiting_calls)
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/waiting-calls.txt CONTENT "${waiting_calls}\n" @ONLY)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/web/waiting-calls.txt)
     target_link_libraries(${target} PRIVATE -fexceptions "-sDISABLE_EXCEPTION_CATCHING=0"
-        -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_REMOVE=[${never_waiting}]" -Oz)
+        -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_ONLY=@${CMAKE_CURRENT_BINARY_DIR}/waiting-calls.txt"
+        -sBINARYEN_EXTRA_PASSES=-Oz -Oz)
 endfunction()

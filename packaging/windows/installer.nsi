@@ -14,6 +14,13 @@
 ; finds in the same mode, and one moved to another folder (/D=...) removes
 ; the copy it replaces first, so that no orphaned copy stays behind.
 ;
+; It speaks French or English, as its MUI pages and its own texts (the
+; LangStrings below) do. A first install asks which, the user's Windows
+; language chosen already, or French where that is neither; /LANG=1036 or
+; /LANG=1033 chooses on the command line, and an upgrade keeps the language
+; of the install it finds. The uninstall entry keeps it (its Language, as
+; Windows Installer writes it), and the uninstaller speaks it.
+;
 ; The uninstaller has version information of its own, so it is made in a
 ; pass of its own: with UNINSTALLER_BUILDER defined, this script makes a
 ; program that only writes desinstaller.exe beside itself, which the build
@@ -33,8 +40,6 @@ SetCompressor /SOLID lzma
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Verlanor"
 !define PUBLISHER "Tavro"
 !define WEBSITE "https://www.tavro.example/"
-; As the desktop entry's comment says it.
-!define DESCRIPTION "Découvrir les sept fonctions logiques : circuit, table de vérité et symbole"
 
 Name "Verlanor"
 BrandingText "Verlanor ${VERSION}"
@@ -43,14 +48,26 @@ OutFile "${OUTFILE}"
 RequestExecutionLevel user
 ManifestSupportedOS Win10
 VIProductVersion "${VERSION}.0.0"
-VIAddVersionKey /LANG=1036 "ProductName" "Verlanor"
-VIAddVersionKey /LANG=1036 "CompanyName" "${PUBLISHER}"
-VIAddVersionKey /LANG=1036 "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=1036 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=1036 "LegalCopyright" "Copyright 2026 ${PUBLISHER}"
+
+; The version information of this program in one language (1036 French,
+; 1033 English), which Explorer shows in the user's own where it can.
+!macro VersionInformation LANGID DESCRIPTION FILENAME
+    VIAddVersionKey /LANG=${LANGID} "ProductName" "Verlanor"
+    VIAddVersionKey /LANG=${LANGID} "CompanyName" "${PUBLISHER}"
+    VIAddVersionKey /LANG=${LANGID} "FileDescription" "${DESCRIPTION}"
+    VIAddVersionKey /LANG=${LANGID} "FileVersion" "${VERSION}"
+    VIAddVersionKey /LANG=${LANGID} "ProductVersion" "${VERSION}"
+    VIAddVersionKey /LANG=${LANGID} "LegalCopyright" "Copyright 2026 ${PUBLISHER}"
+    VIAddVersionKey /LANG=${LANGID} "OriginalFilename" "${FILENAME}"
+!macroend
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+; The language dialog comes before a language is chosen: it asks in both.
+!define MUI_LANGDLL_WINDOWTITLE "Verlanor"
+!define MUI_LANGDLL_INFO "Choisissez une langue.$\r$\nPlease select a language."
+; Both, whatever the code page of the system: the installer is Unicode.
+!define MUI_LANGDLL_ALLLANGUAGES
 
 ; Whether this process may write for all users: an administrator's
 ; elevated token (Windows gives a non-elevated one the rights of a user).
@@ -63,7 +80,7 @@ VIAddVersionKey /LANG=1036 "LegalCopyright" "Copyright 2026 ${PUBLISHER}"
 ; arguments, and ends this one with the elevated one's work.
 !macro RunElevated PROGRAM ARGUMENTS
     ClearErrors
-    ExecShellWait "runas" "${PROGRAM}" "/AllUsers ${ARGUMENTS}"
+    ExecShellWait "runas" "${PROGRAM}" "/AllUsers /LANG=$LANGUAGE ${ARGUMENTS}"
     ${If} ${Errors}
         ; ERROR_CANCELLED: no administrator agreed.
         SetErrorLevel 1223
@@ -73,20 +90,23 @@ VIAddVersionKey /LANG=1036 "LegalCopyright" "Copyright 2026 ${PUBLISHER}"
 
 !ifdef UNINSTALLER_BUILDER
 
-VIAddVersionKey /LANG=1036 "FileDescription" "Désinstallation de Verlanor"
-VIAddVersionKey /LANG=1036 "OriginalFilename" "desinstaller.exe"
+!insertmacro VersionInformation 1036 "Désinstallation de Verlanor" "desinstaller.exe"
+!insertmacro VersionInformation 1033 "Verlanor Uninstall" "desinstaller.exe"
 SilentInstall silent
 
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The first language is the one where the user's is neither.
 !insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "English"
 
 Section
     WriteUninstaller "$EXEDIR\desinstaller.exe"
 SectionEnd
 
 ; The install this uninstaller belongs to is the one for all users when the
-; machine's uninstall entry names its folder, else the current user's.
+; machine's uninstall entry names its folder, else the current user's; it
+; speaks the language that install was made in.
 Function un.onInit
     SetRegView 64
     ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
@@ -99,6 +119,11 @@ Function un.onInit
         ${EndIf}
     ${Else}
         SetShellVarContext current
+    ${EndIf}
+    ClearErrors
+    ReadRegDWORD $0 SHCTX "${UNINSTALL_KEY}" "Language"
+    ${IfNot} ${Errors}
+        StrCpy $LANGUAGE $0
     ${EndIf}
 FunctionEnd
 
@@ -114,8 +139,8 @@ SectionEnd
 
 !else
 
-VIAddVersionKey /LANG=1036 "FileDescription" "Installation de Verlanor"
-VIAddVersionKey /LANG=1036 "OriginalFilename" "verlanor-${VERSION}-setup.exe"
+!insertmacro VersionInformation 1036 "Installation de Verlanor" "verlanor-${VERSION}-setup.exe"
+!insertmacro VersionInformation 1033 "Verlanor Setup" "verlanor-${VERSION}-setup.exe"
 
 Var Mode          ; AllUsers or CurrentUser
 Var ModeGiven     ; 1 when the command line or a found install chose the mode
@@ -127,7 +152,26 @@ Var ForAll
 Page custom ModePage ModePageLeave
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+; The first language is the one where the user's is neither.
 !insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "English"
+; Shown first, so it comes first in the solid archive.
+!insertmacro MUI_RESERVEFILE_LANGDLL
+
+; The installer's own texts, in each of its languages: the mode page's, and
+; the shortcut's description, as the desktop entry's comment says it.
+LangString ModeTitle ${LANG_FRENCH} "Type d'installation"
+LangString ModeTitle ${LANG_ENGLISH} "Installation type"
+LangString ModeSubtitle ${LANG_FRENCH} "Choisissez pour qui installer Verlanor."
+LangString ModeSubtitle ${LANG_ENGLISH} "Choose who Verlanor is installed for."
+LangString ModeText ${LANG_FRENCH} "Verlanor peut être installé pour vous seul, sans droits d'administrateur, ou pour tous les utilisateurs de cet ordinateur."
+LangString ModeText ${LANG_ENGLISH} "Verlanor can be installed for you alone, without administrator rights, or for all users of this computer."
+LangString ForMeText ${LANG_FRENCH} "Pour moi seulement (dans mon dossier, sans droits d'administrateur)"
+LangString ForMeText ${LANG_ENGLISH} "Just for me (in my own folder, without administrator rights)"
+LangString ForAllText ${LANG_FRENCH} "Pour tous les utilisateurs (dans Program Files, droits d'administrateur demandés)"
+LangString ForAllText ${LANG_ENGLISH} "For all users (in Program Files; administrator rights are asked for)"
+LangString ShortcutDescription ${LANG_FRENCH} "Découvrir les sept fonctions logiques : circuit, table de vérité et symbole"
+LangString ShortcutDescription ${LANG_ENGLISH} "Learn the seven basic logic functions: circuit, truth table and symbol"
 
 ; The shell folders, the registry root (SHCTX) and the folder for $Mode.
 Function ApplyMode
@@ -196,6 +240,7 @@ Function .onInit
             ${EndIf}
         ${EndIf}
     ${EndIf}
+    Call ChooseLanguage
     ; Without a page to choose on, the mode is settled now.
     ${If} ${Silent}
     ${OrIf} $ModeGiven == 1
@@ -204,18 +249,41 @@ Function .onInit
     Call ApplyMode
 FunctionEnd
 
+; The language: the one /LANG= gives, else that of the install found in this
+; mode, else the user's choice, which starts at the user's own language
+; (NSIS's choice, French where it is neither) and is not asked when silent.
+Function ChooseLanguage
+    ${GetParameters} $0
+    ClearErrors
+    ${GetOptions} $0 "/LANG=" $1
+    ${IfNot} ${Errors}
+        StrCpy $LANGUAGE $1
+        Return
+    ${EndIf}
+    ${If} $Mode == "AllUsers"
+        ReadRegDWORD $1 HKLM "${UNINSTALL_KEY}" "Language"
+    ${Else}
+        ReadRegDWORD $1 HKCU "${UNINSTALL_KEY}" "Language"
+    ${EndIf}
+    ${If} $1 != ""
+        StrCpy $LANGUAGE $1
+        Return
+    ${EndIf}
+    !insertmacro MUI_LANGDLL_DISPLAY
+FunctionEnd
+
 Function ModePage
     ${If} $ModeGiven == 1
         Abort
     ${EndIf}
-    !insertmacro MUI_HEADER_TEXT "Type d'installation" "Choisissez pour qui installer Verlanor."
+    !insertmacro MUI_HEADER_TEXT "$(ModeTitle)" "$(ModeSubtitle)"
     nsDialogs::Create 1018
     Pop $0
-    ${NSD_CreateLabel} 0 0 100% 24u "Verlanor peut être installé pour vous seul, sans droits d'administrateur, ou pour tous les utilisateurs de cet ordinateur."
+    ${NSD_CreateLabel} 0 0 100% 24u "$(ModeText)"
     Pop $0
-    ${NSD_CreateRadioButton} 10u 32u -10u 12u "Pour moi seulement (dans mon dossier, sans droits d'administrateur)"
+    ${NSD_CreateRadioButton} 10u 32u -10u 12u "$(ForMeText)"
     Pop $ForMe
-    ${NSD_CreateRadioButton} 10u 50u -10u 12u "Pour tous les utilisateurs (dans Program Files, droits d'administrateur demandés)"
+    ${NSD_CreateRadioButton} 10u 50u -10u 12u "$(ForAllText)"
     Pop $ForAll
     ${If} $Mode == "AllUsers"
         ${NSD_Check} $ForAll
@@ -251,7 +319,7 @@ Section
     File "/oname=desinstaller.exe" "${UNINSTALLER}"
     ; The working folder of a shortcut is the output path when it is made.
     CreateShortcut "$SMPROGRAMS\Verlanor.lnk" "$INSTDIR\verlanor.exe" "" "$INSTDIR\verlanor.exe" 0 \
-        SW_SHOWNORMAL "" "${DESCRIPTION}"
+        SW_SHOWNORMAL "" "$(ShortcutDescription)"
     ${GetTime} "" "L" $0 $1 $2 $3 $4 $5 $6
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "Verlanor"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -260,6 +328,7 @@ Section
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallDate" "$2$1$0"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\verlanor.exe,0"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "Language" $LANGUAGE
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\desinstaller.exe"'
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\desinstaller.exe" /S'
     WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1

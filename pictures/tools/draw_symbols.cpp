@@ -6,12 +6,12 @@
 // writes builtin/symbol_<gate>.bmp, verlanor.png and verlanor.ico (the icon
 // at Windows' sizes, 16 to 256 px) into that folder, and
 // icons/verlanor_<size>.png, the icon at the other sizes of the desktop's icon
-// theme. The symbols are drawn by the picture library
-// (picture/Symbols.cpp), which the program draws them with at its display's
-// ratio.
+// theme. The symbols are drawn by the picture library (picture/Symbols.cpp)
+// from the recipe of each kind's table (pages/<kind>.cpp), as the program
+// draws them at its display's ratio.
 
 #include "BmpWriter.h"
-#include "pages/Kinds.h"
+#include "pages/Gates.h"
 #include "app/Icon.h"
 #include "picture/Symbols.h"
 
@@ -131,21 +131,21 @@ int main(int argc, char* argv[])
             ok = false;
         }
     };
-    // One symbol for every gate kind that the program lists, drawn from the
-    // kind's recipe above.
-#define VERLANOR_GATE_NAME(kind, ...) #kind,
-    for (const char* gate : {VERLANOR_GATE_KINDS(VERLANOR_GATE_NAME)}) {
-        const QImage symbol = pic::drawSymbol(QLatin1String(gate), 1.0);
-        if (symbol.isNull()) {
-            std::fprintf(stderr, "no symbol drawn for the gate kind %s: add it to kSymbols in picture/Symbols.cpp\n",
-                         gate);
+    // One symbol for every gate kind that the program lists, drawn from its
+    // table's recipe into the built-in picture that its page shows.
+    const QLatin1String resources(":/pictures/");
+    for (const pages::Kind& kind : pages::kKinds) {
+        const pages::GateTable& table = kind.table();
+        const QString resource = QString::fromLatin1(table.symbolPicture ? table.symbolPicture : "");
+        if (!resource.startsWith(resources)) {
+            std::fprintf(stderr, "the symbol picture of %s, \"%s\", is no built-in picture (%s...)\n", kind.name,
+                         qPrintable(resource), resources.data());
             ok = false;
             continue;
         }
-        const QString path = pictures.filePath(QStringLiteral("builtin/symbol_%1.bmp").arg(QLatin1String(gate)));
-        report(gen::writeBmp4(symbol, path), path);
+        const QString path = pictures.filePath(QStringLiteral("builtin/") + resource.mid(resources.size()));
+        report(gen::writeBmp4(pic::drawSymbol(table.symbol, 1.0), path), path);
     }
-#undef VERLANOR_GATE_NAME
     const QImage icon = app::drawIcon();
     const QString ico = pictures.filePath(QStringLiteral("verlanor.ico"));
     report(writeFile(iconFile(), ico), ico);

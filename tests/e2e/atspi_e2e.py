@@ -23,23 +23,49 @@ import pyatspi  # noqa: E402
 
 from steps import Failure, Steps  # noqa: E402
 
-TITLE = "Verlanor - Un programme de Tavro V1.1"
-HINT = 'Indiquer la valeur logique "1" ou "0" de la lampe L '
-FIELDS = ["L pour S1 = %d et S2 = %d" % (s1, s2) for s1 in (0, 1) for s2 in (0, 1)]
+# What the program says in the language the run asks of it (LANGUAGE, which
+# run_atspi.sh sets): French, or English.
+LANGUAGE = os.environ.get("LANGUAGE", "fr")[:2]
+SAYS = {
+    "fr": {"title": "Verlanor - Un programme de Tavro V", "hint": 'Indiquer la valeur logique "1" ou "0" de la lampe L ',
+           "field": "L pour S1 = %d et S2 = %d", "bar": "Fonctions disponibles", "quit": "Quitter",
+           "switch": "Interrupteur %s", "lamp": "Lampe L", "symbol": "Symbole de la fonction %s", "clear": "Effacer tout",
+           "at rest": "au repos", "actuated": "actionné", "lit": "allumée", "off": "éteinte", "right": "juste",
+           "redo": "à refaire", "AND": "ET"},
+    "en": {"title": "Verlanor - A program by Tavro V", "hint": 'Enter the logic value "1" or "0" of lamp L',
+           "field": "L for S1 = %d and S2 = %d", "bar": "Available functions", "quit": "Quit",
+           "switch": "Switch %s", "lamp": "Lamp L", "symbol": "Symbol of the %s function", "clear": "Clear all",
+           "at rest": "at rest", "actuated": "actuated", "lit": "lit", "off": "off", "right": "right",
+           "redo": "to redo", "AND": "AND"},
+}[LANGUAGE]
+# The title ends with the program's version (PROJECT_VERSION), which the test
+# gets from its runner.
+TITLE = SAYS["title"] + os.environ["VERLANOR_VERSION"]
+HINT = SAYS["hint"]
+FIELDS = [SAYS["field"] % (s1, s2) for s1 in (0, 1) for s2 in (0, 1)]
+S1, S2 = SAYS["switch"] % "S1", SAYS["switch"] % "S2"
 
 # What each page's symbol box reads, in its own order, selected by the caption
-# of its selector button. The pages are the ones the selector bar shows: a
-# button without its row here fails, naming it.
-SYMBOL_BOXES = {
-    "OUI": ("Symbole graphique", ["S1", "L", "L égale S1"]),
-    "NON": ("Symbole graphique", ["S1", "L", "L égale non S1"]),
-    "ET": ("Symbole graphique", ["S1", "L", "L égale S1 et S2", "S2"]),
-    "OU": ("Symbole graphique", ["S1", "L", "L égale S1 ou S2", "S2"]),
-    "NON-ET": ("Symbole graphique", ["S1", "L", "L égale non (S1 et S2)", "S2", "L égale non S1 ou non S2"]),
-    "NON-OU": ("Symbole graphique", ["S1", "L", "L égale non (S1 ou S2)", "S2", "L égale non S1 et non S2"]),
-    "OUX": ("Symbole et équation", ["S1", "L", "L égale S1 ou exclusif S2", "S2",
-                                    "L égale S1 et non S2, ou non S1 et S2"]),
-}
+# of its selector button, in French and in English. The pages are the ones
+# the selector bar shows: a button without its row here fails, naming it.
+SYMBOL_BOXES = dict(row[["fr", "en"].index(LANGUAGE)] for row in [
+    (("OUI", ("Symbole graphique", ["S1", "L", "L égale S1"])),
+     ("YES", ("Graphic symbol", ["S1", "L", "L equals S1"]))),
+    (("NON", ("Symbole graphique", ["S1", "L", "L égale non S1"])),
+     ("NOT", ("Graphic symbol", ["S1", "L", "L equals not S1"]))),
+    (("ET", ("Symbole graphique", ["S1", "L", "L égale S1 et S2", "S2"])),
+     ("AND", ("Graphic symbol", ["S1", "L", "L equals S1 and S2", "S2"]))),
+    (("OU", ("Symbole graphique", ["S1", "L", "L égale S1 ou S2", "S2"])),
+     ("OR", ("Graphic symbol", ["S1", "L", "L equals S1 or S2", "S2"]))),
+    (("NON-ET", ("Symbole graphique", ["S1", "L", "L égale non (S1 et S2)", "S2", "L égale non S1 ou non S2"])),
+     ("NAND", ("Graphic symbol", ["S1", "L", "L equals not (S1 and S2)", "S2", "L equals not S1 or not S2"]))),
+    (("NON-OU", ("Symbole graphique", ["S1", "L", "L égale non (S1 ou S2)", "S2", "L égale non S1 et non S2"])),
+     ("NOR", ("Graphic symbol", ["S1", "L", "L equals not (S1 or S2)", "S2", "L equals not S1 and not S2"]))),
+    (("OUX", ("Symbole et équation", ["S1", "L", "L égale S1 ou exclusif S2", "S2",
+                                      "L égale S1 et non S2, ou non S1 et S2"])),
+     ("XOR", ("Symbol and equation", ["S1", "L", "L equals S1 exclusive-or S2", "S2",
+                                      "L equals S1 and not S2, or not S1 and S2"]))),
+])
 
 steps = Steps("e2e_atspi")
 note, begin, ok = steps.note, steps.begin, steps.ok
@@ -132,17 +158,17 @@ def run(exe, workdir):
     frame = wait_for("showing frame named %r on the accessibility bus" % TITLE, window)
     if frame.getRole() != pyatspi.ROLE_FRAME:
         raise Failure("the main window is a %s, not a frame" % frame.getRoleName())
-    bar = find(frame, "Fonctions disponibles", pyatspi.ROLE_PANEL)
+    bar = find(frame, SAYS["bar"], pyatspi.ROLE_PANEL)
     buttons = [b.name for b in bar if b is not None]
-    if not buttons or buttons[-1] != "Quitter":
-        raise Failure("the selector bar reads %r, not its pages then \"Quitter\"" % buttons)
+    if not buttons or buttons[-1] != SAYS["quit"]:
+        raise Failure("the selector bar reads %r, not its pages then %r" % (buttons, SAYS["quit"]))
     pages = buttons[:-1]
     missing = [caption for caption in pages if caption not in SYMBOL_BOXES]
     if missing:
         raise Failure("no row in SYMBOL_BOXES for the page(s) %s of the selector bar" % ", ".join(missing))
     if list(SYMBOL_BOXES) != pages:
-        raise Failure("the selector bar reads %r, not %r" % (buttons, list(SYMBOL_BOXES) + ["Quitter"]))
-    if find_all(frame, "Interrupteur S1"):
+        raise Failure("the selector bar reads %r, not %r" % (buttons, list(SYMBOL_BOXES) + [SAYS["quit"]]))
+    if find_all(frame, S1):
         raise Failure("a switch is showing before any page is chosen")
     ok("verlanor is on the bus: frame %r, selector bar %s" % (TITLE, " ".join(buttons)))
 
@@ -152,28 +178,28 @@ def run(exe, workdir):
         box_name, texts = SYMBOL_BOXES[caption]
         click(find(bar, caption, pyatspi.ROLE_PUSH_BUTTON))
         box = wait_for("%s page's symbol box" % caption,
-                       lambda: (find_all(frame, "Symbole de la fonction " + caption, pyatspi.ROLE_IMAGE) or [None])[0])
+                       lambda: (find_all(frame, SAYS["symbol"] % caption, pyatspi.ROLE_IMAGE) or [None])[0])
         group = box.parent
         if group.name != box_name or group.getRole() != pyatspi.ROLE_PANEL:
             raise Failure("the %s symbol box is a %s named %r" % (caption, group.getRoleName(), group.name))
         read = [c.name for c in group if c is not None][1:]
         if read != texts:
             raise Failure("the %s symbol box reads %r, not %r" % (caption, read, texts))
-        if len(find_all(frame, "Interrupteur S1")) != 1:
+        if len(find_all(frame, S1)) != 1:
             raise Failure("more than one page is showing after %s" % caption)
     ok("each page alone showing once chosen; its symbol box reads its equations, no bar")
 
     # --- the ET page at rest
     begin()
-    click(find(bar, "ET", pyatspi.ROLE_PUSH_BUTTON))
-    wait_for("ET page", lambda: find_all(frame, "L égale S1 et S2"))
-    s1 = find(frame, "Interrupteur S1", pyatspi.ROLE_PUSH_BUTTON)
-    s2 = find(frame, "Interrupteur S2", pyatspi.ROLE_PUSH_BUTTON)
-    lamp = find(frame, "Lampe L", pyatspi.ROLE_IMAGE)
+    click(find(bar, SAYS["AND"], pyatspi.ROLE_PUSH_BUTTON))
+    wait_for("ET page", lambda: find_all(frame, SYMBOL_BOXES[SAYS["AND"]][1][2]))
+    s1 = find(frame, S1, pyatspi.ROLE_PUSH_BUTTON)
+    s2 = find(frame, S2, pyatspi.ROLE_PUSH_BUTTON)
+    lamp = find(frame, SAYS["lamp"], pyatspi.ROLE_IMAGE)
     fields = [find(frame, name) for name in FIELDS]
-    says(s1, "au repos", "S1")
-    says(s2, "au repos", "S2")
-    says(lamp, "éteinte", "the lamp")
+    says(s1, SAYS["at rest"], "S1")
+    says(s2, SAYS["at rest"], "S2")
+    says(lamp, SAYS["off"], "the lamp")
     for field in fields:
         says(field, HINT, field.name)
     if s1.getState().contains(pyatspi.STATE_FOCUSABLE):
@@ -192,33 +218,33 @@ def run(exe, workdir):
     _, _, sw, sh = s1.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     if abs(sw - round(161 * w / 912)) > 1 or sw != sh:
         raise Failure("S1 is %dx%d on the bus in a window %d wide" % (sw, sh, w))
-    ok("ET: switches au repos, lamp éteinte, fields with their hint; window %dx%d and S1 %dx%d on the bus"
-       % (w, h, sw, sh))
+    ok("ET: switches %r, lamp %r, fields with their hint; window %dx%d and S1 %dx%d on the bus"
+       % (SAYS["at rest"], SAYS["off"], w, h, sw, sh))
 
     # --- S1 then S2 by mouse: the lamp lights, and the change is announced
     begin()
     del announced[:]
     click(s1)
-    says(s1, "actionné", "S1")
-    says(lamp, "éteinte", "the lamp with S1 alone")
+    says(s1, SAYS["actuated"], "S1")
+    says(lamp, SAYS["off"], "the lamp with S1 alone")
     click(s2)
-    says(s2, "actionné", "S2")
-    says(lamp, "allumée", "the lamp with S1 and S2")
-    wait_for("announcement of the lamp's change", lambda: ("Lampe L", "allumée") in announced, seconds=5)
-    ok("S1, S2 actionné by mouse; the lamp turns allumée and the bus announces it")
+    says(s2, SAYS["actuated"], "S2")
+    says(lamp, SAYS["lit"], "the lamp with S1 and S2")
+    wait_for("announcement of the lamp's change", lambda: (SAYS["lamp"], SAYS["lit"]) in announced, seconds=5)
+    ok("S1, S2 %r by mouse; the lamp turns %r and the bus announces it" % (SAYS["actuated"], SAYS["lit"]))
 
     begin()
     click(s1)
-    says(s1, "au repos", "S1")
-    says(lamp, "éteinte", "the lamp with S1 released")
-    wait_for("announcement of the lamp's going off", lambda: ("Lampe L", "éteinte") in announced, seconds=5)
-    ok("S1 released: the lamp is éteinte again, announced")
+    says(s1, SAYS["at rest"], "S1")
+    says(lamp, SAYS["off"], "the lamp with S1 released")
+    wait_for("announcement of the lamp's going off", lambda: (SAYS["lamp"], SAYS["off"]) in announced, seconds=5)
+    ok("S1 released: the lamp is %r again, announced" % SAYS["off"])
 
     # --- the truth table marked, then the page reset
     begin()
     click(fields[0])
     subprocess.run(["xdotool", "key", "0", "Tab", "0", "Tab", "1", "Tab", "1", "Return"], check=True)
-    for field, said in zip(fields[:3], ["juste", "juste", "à refaire"]):
+    for field, said in zip(fields[:3], [SAYS["right"], SAYS["right"], SAYS["redo"]]):
         says(field, said, field.name)
     # With a Qt before 6.8 the field that has the focus takes its mark once
     # the focus leaves it; a later Qt's bridge tells the mark at once.
@@ -226,24 +252,25 @@ def run(exe, workdir):
     if qt < (6, 8):
         says(fields[3], HINT, fields[3].name + " while focused")
     subprocess.run(["xdotool", "key", "Tab"], check=True)
-    says(fields[3], "juste", fields[3].name)
-    click(find(frame, "Effacer tout", pyatspi.ROLE_PUSH_BUTTON))
+    says(fields[3], SAYS["right"], fields[3].name)
+    click(find(frame, SAYS["clear"], pyatspi.ROLE_PUSH_BUTTON))
     for field in fields:
         says(field, HINT, field.name)
-    says(s2, "au repos", "S2 after the reset")
-    ok("marked: juste, juste, à refaire, juste %s; Effacer tout brings the hints back"
-       % ("once the focus left it" if qt < (6, 8) else "at once"))
+    says(s2, SAYS["at rest"], "S2 after the reset")
+    ok("marked: %s, %s, %s, %s %s; %r brings the hints back"
+       % (SAYS["right"], SAYS["right"], SAYS["redo"], SAYS["right"],
+          "once the focus left it" if qt < (6, 8) else "at once", SAYS["clear"]))
 
     # --- Quitter by mouse
     begin()
-    click(find(bar, "Quitter", pyatspi.ROLE_PUSH_BUTTON))
+    click(find(bar, SAYS["quit"], pyatspi.ROLE_PUSH_BUTTON))
     try:
         status = program.wait(timeout=5)
     except subprocess.TimeoutExpired:
-        raise Failure("verlanor still runs 5 s after \"Quitter\"")
+        raise Failure("verlanor still runs 5 s after %r" % SAYS["quit"])
     if status != 0:
         raise Failure("verlanor exited with status %d" % status)
-    ok("\"Quitter\" ends verlanor with status 0")
+    ok("%r ends verlanor with status 0" % SAYS["quit"])
 
 
 def main():

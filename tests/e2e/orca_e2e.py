@@ -23,20 +23,40 @@ import time
 
 from steps import Failure, Steps
 
-TITLE = "Verlanor - Un programme de Tavro V1.1"
+# What Orca and the program say in the language of the run (LANGUAGE, which
+# run_orca.sh sets): French, or English. Orca names a button and a frame by
+# its own words (a pattern: Orca 43 says "push button" in English, Orca 48
+# "button"); {} stands for a title, a count or a switch.
+LANGUAGE = os.environ.get("LANGUAGE", "fr")[:2]
+SAYS = {
+    "fr": {"title": "Verlanor - Un programme de Tavro V", "started": "Lecteur d’écran activé", "button": "bouton",
+           "frame": "cadre", "page": "Page {}", "closed": "Page {} fermée", "switch": "Interrupteur S1 actionné, lampe {}",
+           "field": "L pour S1 = 0", "right": ("réponse juste", "réponses justes", "aucune réponse juste"),
+           "redo": ("à refaire", "à refaire", "aucune à refaire"), "check": "Vérification", "clear": "Effacer tout",
+           "cleared": "Table de vérité effacée, {} au repos", "switches": ("interrupteur", "interrupteurs"),
+           "quit": "Quitter"},
+    "en": {"title": "Verlanor - A program by Tavro V", "started": "Screen reader on", "button": "(?:push )?button",
+           "frame": "frame", "page": "{} page", "closed": "{} page closed", "switch": "Switch S1 actuated, lamp {}",
+           "field": "L for S1 = 0", "right": ("right answer", "right answers", "no right answer"),
+           "redo": ("to redo", "to redo", "none to redo"), "check": "Check", "clear": "Clear all",
+           "cleared": "Truth table cleared, {} at rest", "switches": ("switch", "switches"), "quit": "Quit"},
+}[LANGUAGE]
+# The title ends with the program's version (PROJECT_VERSION), which the test
+# gets from its runner.
+TITLE = SAYS["title"] + os.environ["VERLANOR_VERSION"]
 
-# What each gate kind's page says, by the kind's name in pages/Kinds.h: its
-# selector button's caption, its title as heard, its row answers, and the
-# lamp once S1 alone is actuated.
-EXPECTED = {
-    "OUI": ("OUI", "Fonction OUI ou fonction YES", "01", "allumée"),
-    "NON": ("NON", "Fonction NON ou fonction NOT", "10", "éteinte"),
-    "ET": ("ET", "Fonction ET ou fonction AND", "0001", "éteinte"),
-    "OU": ("OU", "Fonction OU ou fonction OR", "0111", "allumée"),
-    "NAND": ("NON-ET", "Fonction NON-ET ou fonction NAND", "1110", "allumée"),
-    "NOR": ("NON-OU", "Fonction NON-OU ou fonction NOR", "1000", "éteinte"),
-    "OUX": ("OUX", "Fonction OUX ou fonction XOR", "0110", "allumée"),
-}
+# What each gate kind's page says, by the kind's name in pages/Kinds.h, in
+# French and in English: its selector button's caption, its title as heard,
+# its row answers, and the lamp once S1 alone is actuated.
+EXPECTED = {kind: row[["fr", "en"].index(LANGUAGE)] for kind, row in {
+    "OUI": (("OUI", "Fonction OUI ou fonction YES", "01", "allumée"), ("YES", "YES function", "01", "lit")),
+    "NON": (("NON", "Fonction NON ou fonction NOT", "10", "éteinte"), ("NOT", "NOT function", "10", "off")),
+    "ET": (("ET", "Fonction ET ou fonction AND", "0001", "éteinte"), ("AND", "AND function", "0001", "off")),
+    "OU": (("OU", "Fonction OU ou fonction OR", "0111", "allumée"), ("OR", "OR function", "0111", "lit")),
+    "NAND": (("NON-ET", "Fonction NON-ET ou fonction NAND", "1110", "allumée"), ("NAND", "NAND function", "1110", "lit")),
+    "NOR": (("NON-OU", "Fonction NON-OU ou fonction NOR", "1000", "éteinte"), ("NOR", "NOR function", "1000", "off")),
+    "OUX": (("OUX", "Fonction OUX ou fonction XOR", "0110", "allumée"), ("XOR", "XOR function", "0110", "lit")),
+}.items()}
 KINDS_H = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "pages", "Kinds.h")
 
 
@@ -134,19 +154,19 @@ def work_page(caption, tab, title, answers, lamp):
     # From "OUI", which has the focus whenever no page is shown.
     if tab:
         key(*["Tab"] * tab)
-        hear(start, "the %s button" % caption, r"^%s bouton" % re.escape(caption))
+        hear(start, "the %s button" % caption, r"^%s %s" % (re.escape(caption), SAYS["button"]))
     at = key("space")
-    hear(at, "the page chosen", r"^Page %s\.?$" % re.escape(title))
+    hear(at, "the page chosen", r"^%s\.?$" % re.escape(SAYS["page"].format(title)))
 
     # Flat review, line by line from the selector bar, to the title and S1.
     at = key("KP_Up")
-    hear(at, "the selector bar's line", r"^OUI NON ET OU")
+    hear(at, "the selector bar's line", r"^%s" % re.escape(" ".join(page[0] for page in PAGES[:4])))
     seen = []
     for _ in range(6):
         at = key("KP_Page_Up")
         said = hear(at, "a line of the page", r".")
         seen.append(said)
-        if said.startswith("Interrupteur S1"):  # the line of both switches, where they stand side by side
+        if said.startswith(SAYS["switch"].split(" ")[0] + " S1"):  # the line of both switches, side by side
             break
     else:
         raise Failure("flat review did not reach S1 on %s: %r" % (caption, seen))
@@ -155,13 +175,13 @@ def work_page(caption, tab, title, answers, lamp):
     # The pointer to the switch, then the click, both Orca's commands.
     key("Insert+KP_Divide")
     at = key("KP_Divide")
-    hear(at, "the switch and the lamp", r"^Interrupteur S1 actionné, lampe %s\.?$" % lamp)
+    hear(at, "the switch and the lamp", r"^%s\.?$" % re.escape(SAYS["switch"].format(lamp)))
     key("KP_Subtract")  # leaves flat review
 
     # The truth table by Tab, one answer wrong, checked with Enter.
     buttons = len(PAGES) + 1  # the selector buttons, "Quitter" included, before the page in the Tab order
     at = key(*["Tab"] * (buttons - 1 - tab + 2))
-    hear(at, "the first field", r"^L pour S1 = 0")
+    hear(at, "the first field", r"^%s" % re.escape(SAYS["field"]))
     wrong = answers[:-1] + ("1" if answers[-1] == "0" else "0")
     typed = []
     for i, digit in enumerate(wrong):
@@ -171,8 +191,7 @@ def work_page(caption, tab, title, answers, lamp):
     key(*typed)
     at = key("Return")
     rows = len(answers)
-    summary = "%s, %s" % (count(rows - 1, "réponse juste", "réponses justes", "aucune réponse juste"),
-                          count(1, "à refaire", "à refaire", "aucune à refaire"))
+    summary = "%s, %s" % (count(rows - 1, *SAYS["right"]), count(1, *SAYS["redo"]))
     hear(at, "the check's summary", r"^%s\.?$" % re.escape(summary))
     # Heard again at the next check, the same answers or not.
     at = key("Return")
@@ -180,15 +199,15 @@ def work_page(caption, tab, title, answers, lamp):
 
     # "Effacer tout", then Escape closes the page.
     at = key("Tab")
-    hear(at, "Vérification", r"^Vérification bouton")
+    hear(at, SAYS["check"], r"^%s %s" % (re.escape(SAYS["check"]), SAYS["button"]))
     at = key("Tab")
-    hear(at, "Effacer tout", r"^Effacer tout bouton")
+    hear(at, SAYS["clear"], r"^%s %s" % (re.escape(SAYS["clear"]), SAYS["button"]))
     at = key("space")
-    switches = "interrupteur" if rows == 2 else "interrupteurs"
-    hear(at, "the table cleared", r"^Table de vérité effacée, %s au repos" % switches)
+    switches = SAYS["switches"][0 if rows == 2 else 1]
+    hear(at, "the table cleared", r"^%s" % re.escape(SAYS["cleared"].format(switches)))
     at = key("Escape")
-    hear(at, "the page closed", r"^Page %s fermée" % re.escape(title))
-    hear(at, "the focus back on OUI", r"^OUI bouton")
+    hear(at, "the page closed", r"^%s" % re.escape(SAYS["closed"].format(title)))
+    hear(at, "the focus back on the first button", r"^%s %s" % (re.escape(PAGES[0][0]), SAYS["button"]))
     with lock:
         errors = [line for line in lines[start:] if ORCA_ERRORS.search(line)]
     if errors:
@@ -207,7 +226,7 @@ def run(exe, workdir, logdir):
     begin()
     orca = subprocess.Popen(["orca", "--debug-file=" + os.ttyname(slave)],
                             stdout=open(os.path.join(logdir, "orca.log"), "wb"), stderr=subprocess.STDOUT)
-    hear(0, "that it started", r"^Lecteur d’écran activé", seconds=60)
+    hear(0, "that it started", r"^%s" % SAYS["started"], seconds=60)
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     env.pop("QT_QPA_PLATFORM", None)
     program = subprocess.Popen([exe], cwd=workdir, env=env,
@@ -224,9 +243,9 @@ def run(exe, workdir, logdir):
         time.sleep(0.1)
     start = mark()
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-    hear(start, "the window", r"^%s cadre" % re.escape(TITLE))
-    hear(start, "the focus on OUI", r"^OUI bouton")
-    ok("Orca reads verlanor: %r, OUI focused" % TITLE)
+    hear(start, "the window", r"^%s %s" % (re.escape(TITLE), SAYS["frame"]))
+    hear(start, "the focus on the first button", r"^%s %s" % (re.escape(PAGES[0][0]), SAYS["button"]))
+    ok("Orca reads verlanor: %r, %s focused" % (TITLE, PAGES[0][0]))
 
     for page in PAGES:
         begin()
@@ -237,15 +256,15 @@ def run(exe, workdir, logdir):
 
     begin()
     at = key("Tab", "Tab", "Tab", "Tab", "Tab")
-    hear(at, "Quitter", r"^Quitter bouton")
+    hear(at, SAYS["quit"], r"^%s %s" % (re.escape(SAYS["quit"]), SAYS["button"]))
     key("space")
     try:
         status = program.wait(timeout=10)
     except subprocess.TimeoutExpired:
-        raise Failure("verlanor still runs 10 s after \"Quitter\"")
+        raise Failure("verlanor still runs 10 s after %r" % SAYS["quit"])
     if status != 0:
         raise Failure("verlanor exited with status %d" % status)
-    ok("\"Quitter\" ends verlanor with status 0")
+    ok("%r ends verlanor with status 0" % SAYS["quit"])
     with lock:
         log = "\n".join(lines)
     open(os.path.join(logdir, "orca.debug"), "w").write(log)

@@ -4,6 +4,7 @@
 # demand, and has atspi_e2e.py run the real program with Qt's bridge on,
 # reading it over the bus while working it with the mouse.
 #   run_atspi.sh <path-to-verlanor> <source-dir>
+# in French, or in English with VERLANOR_E2E_LANGUAGE=en.
 # Needs Xvfb (xvfb), xdotool (xdotool), dbus-run-session (dbus-daemon), the
 # AT-SPI bus and registry (at-spi2-core) and Debian's python3 with
 # python3-pyatspi and gir1.2-atspi-2.0. On a failure the program's output and
@@ -47,8 +48,8 @@ exe=$(realpath "$exe") # the program runs from a folder of its own
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/verlanor-atspi.XXXXXX") || fail "no temporary directory"
 mkdir -p "$tmp/run" "$tmp/xdg" && chmod 700 "$tmp/xdg"
-for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
-    cp "$src/pictures/$name.bmp" "$tmp/run/" 2>/dev/null || fail "pictures/$name.bmp is missing from $src"
+for name in $(cat "$src/pictures/picture-files.txt"); do
+    cp "$src/pictures/$name" "$tmp/run/" 2>/dev/null || fail "pictures/$name is missing from $src"
 done
 
 # VERLANOR_E2E_SCREEN=<W>x<H>@<dpi> runs it on a screen of that size and
@@ -73,6 +74,10 @@ export XDG_RUNTIME_DIR=$tmp/xdg
 # The accessibility bus is this session's own, found through the session bus
 # and the private X server, never one that the calling environment names.
 unset AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM
+# The program speaks the system's language, LANGUAGE's first: the run's,
+# French unless VERLANOR_E2E_LANGUAGE names English (en), whatever the
+# machine's. atspi_e2e.py expects what the program says in it.
+export LANGUAGE=${VERLANOR_E2E_LANGUAGE:-fr}
 
 # The session bus, the accessibility bus it starts and the registry on that
 # bus end with the client.

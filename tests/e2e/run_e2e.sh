@@ -22,7 +22,7 @@ else
     exe=${1:?$usage}
     src=${2:?$usage}
 fi
-title='Verlanor - Un programme de Tavro V1.1'
+title="Verlanor - Un programme de Tavro V${VERLANOR_VERSION:?names no version: the title ends with PROJECT_VERSION}"
 
 passed=0 failed=0 step=0
 tmp='' xvfb_pid='' app_pid='' win='' shot='' seen=''
@@ -205,8 +205,8 @@ if [ -n "$entry" ]; then
 else
     [ -x "$exe" ] || fail "no program at $exe"
     pictures=$tmp/run
-    for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
-        cp "$src/pictures/$name.bmp" "$tmp/run/" 2>/dev/null || fail "pictures/$name.bmp is missing from $src"
+    for name in $(cat "$src/pictures/picture-files.txt"); do
+        cp "$src/pictures/$name" "$tmp/run/" 2>/dev/null || fail "pictures/$name is missing from $src"
     done
 fi
 for name in Lampe0 Lampe1; do
@@ -229,6 +229,9 @@ display=$(head -n1 "$tmp/display")
 export DISPLAY=":$display"
 export XDG_RUNTIME_DIR=$tmp/xdg
 unset QT_QPA_PLATFORM
+# The program speaks the system's language, LANGUAGE's first: French here,
+# whatever the machine's.
+export LANGUAGE=fr
 
 if [ -n "$entry" ]; then
     # As a menu does: a process whose working directory is not the picture

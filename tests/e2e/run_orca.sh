@@ -4,6 +4,8 @@
 # folders, a French locale and speech through speech-dispatcher and
 # espeak-ng to ALSA's null device; orca_e2e.py starts Orca and the real
 # program there and works every page with the keyboard, listening to Orca.
+# With VERLANOR_E2E_LANGUAGE=en the locale, Orca and its voice are English,
+# and so is the program.
 #   run_orca.sh <path-to-verlanor> <source-dir>
 # Orca refuses to start while another Orca of the same user runs, and its
 # --replace kills every Orca of that user, so the whole run lives in a PID
@@ -27,7 +29,8 @@ if [ -z "${VERLANOR_ORCA_NAMESPACE:-}" ]; then
         command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is not installed (Debian package ${tool#*:})"
     done
     [ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ] || fail "no espeak-ng voice (Debian package speech-dispatcher-espeak-ng)"
-    [ -f /usr/share/i18n/locales/fr_FR ] || fail "no French locale source (Debian package locales)"
+    [ -f /usr/share/i18n/locales/fr_FR ] && [ -f /usr/share/i18n/locales/en_US ] \
+        || fail "no French or English locale source (Debian package locales)"
     [ -x "$exe" ] || fail "no program at $exe"
     exe=$(realpath "$exe")
     user=()
@@ -91,21 +94,28 @@ trap 'exit 2' INT TERM HUP
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/verlanor-orca.XXXXXX") || fail "no temporary directory"
 home=$tmp/home
 mkdir -p "$tmp/run" "$tmp/xdg" "$home/.config/speech-dispatcher" "$tmp/locale" && chmod 700 "$tmp/xdg"
-for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
-    cp "$src/pictures/$name.bmp" "$tmp/run/" 2>/dev/null || fail "pictures/$name.bmp is missing from $src"
+for name in $(cat "$src/pictures/picture-files.txt"); do
+    cp "$src/pictures/$name" "$tmp/run/" 2>/dev/null || fail "pictures/$name is missing from $src"
 done
 
-# The learner's French, built here rather than asked of the system.
-localedef -i fr_FR -f UTF-8 "$tmp/locale/fr_FR.UTF-8" 2>/dev/null || fail "localedef cannot build fr_FR.UTF-8"
-export LOCPATH=$tmp/locale LANG=fr_FR.UTF-8 LANGUAGE=fr
-unset LC_ALL
+# The learner's language, built here rather than asked of the system.
+language=${VERLANOR_E2E_LANGUAGE:-fr}
+case $language in
+fr) locale=fr_FR ;;
+en) locale=en_US ;;
+*) fail "no run in the language $language: fr or en" ;;
+esac
+localedef -i "$locale" -f UTF-8 "$tmp/locale/$locale.UTF-8" 2>/dev/null || fail "localedef cannot build $locale.UTF-8"
+export LOCPATH=$tmp/locale LANG=$locale.UTF-8 LANGUAGE=$language
+# (bash itself has no such locale to take, and would say so.)
+unset LC_ALL LC_MESSAGES 2>/dev/null
 
 # The voice speaks to ALSA's null device: there is no sound card to hear it.
-cat >"$home/.config/speech-dispatcher/speechd.conf" <<'EOF'
+cat >"$home/.config/speech-dispatcher/speechd.conf" <<EOF
 AudioOutputMethod "alsa"
 AudioALSADevice "null"
 DefaultModule espeak-ng
-DefaultLanguage "fr"
+DefaultLanguage "$language"
 EOF
 
 export DISPLAY=${VERLANOR_ORCA_DISPLAY:?the X server is started outside the namespace}

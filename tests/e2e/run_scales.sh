@@ -23,7 +23,7 @@ exe=${1:?$usage}
 src=${2:?$usage}
 shift 2
 [ $# -gt 0 ] || { echo "$usage" >&2; exit 2; }
-title='Verlanor - Un programme de Tavro V1.1'
+title="Verlanor - Un programme de Tavro V${VERLANOR_VERSION:?names no version: the title ends with PROJECT_VERSION}"
 
 passed=0 failed=0
 tmp='' xvfb_pid='' app_pid='' wm_pid=''
@@ -56,11 +56,14 @@ done
 exe=$(realpath "$exe") # the program runs from a folder of its own
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/verlanor-scales.XXXXXX") || exit 1
 mkdir -p "$tmp/run" "$tmp/xdg" && chmod 700 "$tmp/xdg"
-for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
-    cp "$src/pictures/$name.bmp" "$tmp/run/" || { note "pictures/$name.bmp is missing from $src"; exit 1; }
+for name in $(cat "$src/pictures/picture-files.txt"); do
+    cp "$src/pictures/$name" "$tmp/run/" || { note "pictures/$name is missing from $src"; exit 1; }
 done
 export XDG_RUNTIME_DIR=$tmp/xdg
 unset QT_QPA_PLATFORM QT_FONT_DPI QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
+# The program speaks the system's language, LANGUAGE's first: French here,
+# whatever the machine's.
+export LANGUAGE=fr
 
 geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
                                       /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'; }

@@ -2,11 +2,14 @@
 # Installs the build under the prefix /usr into a folder of the build tree
 # (DESTDIR) and checks the installed files as the desktop and Debian read
 # them: the file list, the desktop entry and the metainfo through their
-# validators, what the entry points at, the icons, the manual page and the
-# changelog.
+# validators and in English and French as desktops and software centres read
+# them, what the entry points at, the icons, the manual pages in each
+# language and the changelog.
 #   check_install.sh <build-dir> <source-dir> <id> <version>
 # Needs desktop-file-validate (desktop-file-utils), appstreamcli (appstream),
-# file (file), man (man-db) and dpkg-parsechangelog (dpkg-dev).
+# Debian's python3 with GLib's (python3-gi, gir1.2-glib-2.0) and YAML
+# (python3-yaml), file (file), man (man-db) and dpkg-parsechangelog
+# (dpkg-dev).
 set -uo pipefail
 build=${1:?} src=${2:?} id=${3:?} version=${4:?}
 . "$src/tests/packaging/common.sh"
@@ -59,8 +62,8 @@ value() { # key: its value in the entry's [Desktop Entry] group
 path=$(value Path)
 pictures_in_path() {
     local name ok=0
-    for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
-        cmp -s "$src/pictures/$name.bmp" "$root$path/$name.bmp" || { echo "  $path/$name.bmp"; ok=1; }
+    for name in $(picture_files); do
+        cmp -s "$src/pictures/$name" "$root$path/$name" || { echo "  $path/$name"; ok=1; }
     done
     return $ok
 }
@@ -70,10 +73,53 @@ check "the entry's Exec, $(value Exec), is the installed program" \
 check "the entry's Icon is the id" test "$(value Icon)" = "$id"
 check "the entry has one main category, Education" test "$(value Categories)" = "Education;Electronics;"
 
+# The entry as GLib's desktop code reads it in a locale (GNOME's menus and
+# search): name, generic name, comment and keywords. Its untranslated keys
+# are the C locale's, in English; a French desktop shows the French texts it
+# always has.
+python=/usr/bin/python3 # Debian's, which python3-gi and python3-yaml install into
+shown_in() { # locale
+    PATH=$root/usr/bin:$PATH LANGUAGE='' LC_ALL=$1 "$python" -c 'import sys, gi
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio
+entry = Gio.DesktopAppInfo.new_from_filename(sys.argv[1])
+print(entry.get_name(), entry.get_generic_name(), entry.get_description(), ";".join(entry.get_keywords()), sep="|")' \
+        "$desktop" 2>&1
+}
+french='Verlanor|Fonctions logiques de base|Découvrir les sept fonctions logiques : circuit, table de vérité et symbole|logique;fonction logique;porte logique;table de vérité;circuit;électronique;OUI;NON;ET;OU;NON-ET;NON-OU;OUX'
+english='Verlanor|Basic logic functions|Learn the seven basic logic functions: circuit, truth table and symbol|logic;logic function;logic gate;truth table;circuit;electronics;YES;NOT;AND;OR;NAND;NOR;XOR'
+shows() { # locale expected
+    local shown
+    shown=$(shown_in "$1")
+    [ "$shown" = "$2" ] || echo "  shown: $shown"
+    [ "$shown" = "$2" ]
+}
+for row in fr_FR.UTF-8:french fr_CA.UTF-8:french fr_BE.UTF-8@euro:french C:english en_GB.UTF-8:english \
+    de_DE.UTF-8:english; do
+    locale=${row%:*} language=${row#*:}
+    check "a desktop in $locale shows the entry in $language" shows "$locale" "${!language}"
+done
+
 tag() { sed -n "s:.*<$1[^>]*>\\([^<]*\\)</$1>.*:\\1:p" "$metainfo" | head -n1; }
 check "the metainfo's id is the id" test "$(tag id)" = "$id"
 check "the metainfo launches the entry" test "$(tag launchable)" = "$id.desktop"
 check "the metainfo's release is $version" grep -q "<release version=\"$version\"" "$metainfo"
+# The metainfo as AppStream hands it to software centres, one text a
+# language: the summary and the description in English (the C locale's) and
+# in French, each language's description with as many paragraphs and items.
+appstreamcli convert --format=yaml "$metainfo" "$work/metainfo.yml" >/dev/null 2>&1
+translated() {
+    "$python" -c 'import sys, yaml
+component = list(yaml.safe_load_all(open(sys.argv[1])))[-1]
+bad = [f"{field} has no {language} text" for field in ("Summary", "Description") for language in ("C", "fr")
+       if not component.get(field, {}).get(language)]
+shape = {language: (text.count("<p>"), text.count("<li>")) for language, text in component.get("Description", {}).items()}
+if len(set(shape.values())) > 1:
+    bad.append(f"paragraphs and items by language: {shape}")
+print("\n".join("  " + line for line in bad))
+sys.exit(bool(bad))' "$work/metainfo.yml"
+}
+check "the metainfo's summary and description are in English and French alike" translated
 
 icon_is() { # size picture
     local file=$root/usr/share/icons/hicolor/$1x$1/apps/$id.png
@@ -84,15 +130,33 @@ for size in 16 22 24 48 64 128 256; do
 done
 check "the 32-px icon is the program's own" icon_is 32 verlanor.png
 
-man_page=$root/usr/share/man/man1/verlanor.1.gz
-man_is_clean() {
+# The manual pages: the English one, the C locale's, in man1, and the French
+# one in the language's folder, each as man shows it for a language.
+formats_clean() { # page
     local warnings
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$man_page" 2>&1 >/dev/null)
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$1" 2>&1 >/dev/null)
     [ -n "$warnings" ] && echo "$warnings" | sed 's/^/  /'
     [ -z "$warnings" ]
 }
-check "the manual page formats without a warning" man_is_clean
-check "the manual page names the picture folder $path" sh -c "zcat '$man_page' | grep -qF '$path'"
+for folder in man1 fr/man1; do
+    page=$root/usr/share/man/$folder/verlanor.1.gz
+    check "the manual page in $folder formats without a warning" formats_clean "$page"
+    check "the manual page in $folder names the picture folder $path" sh -c "zcat '$page' | grep -qF '$path'"
+done
+names() { # expected-name-line variable=value... man options...: the page's NAME line as shown
+    local expected=$1 shown
+    shift
+    shown=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES MANPATH="$root/usr/share/man" MANWIDTH=80 "$@" verlanor 2>&1 |
+        sed -n '4s/^ *//p')
+    [ "$shown" = "$expected" ] || echo "  shown: $shown"
+    [ "$shown" = "$expected" ]
+}
+english_name='verlanor - learn the seven basic logic functions'
+french_name='verlanor - découvrir les sept fonctions logiques de base'
+check "man -L fr shows the French page" names "$french_name" LANG=C.UTF-8 man -L fr
+check "man -L en shows the English page" names "$english_name" LANG=C.UTF-8 man -L en
+check "man in the C locale shows the English page" names "$english_name" LANG=C man
+check "man -L de, with no German page, shows the English page" names "$english_name" LANG=C.UTF-8 man -L de
 zcat "$root/usr/share/doc/verlanor/changelog.gz" >"$work/changelog"
 check "the changelog's last entry is version $version" \
     test "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version"

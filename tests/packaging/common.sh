@@ -14,7 +14,19 @@ check() { # description command...
 
 # The expected files, one a line, sorted, without the leading slash.
 expected_files() {
-    grep -v '^#' "$src/tests/packaging/files.txt" | sed "s/@ID@/$id/g" | LC_ALL=C sort
+    local line name
+    grep -v '^#' "$src/tests/packaging/files.txt" | sed "s/@ID@/$id/g" | while read -r line; do
+        case $line in
+        *@PICTURE@*) for name in $(picture_files); do echo "${line/@PICTURE@/$name}"; done ;;
+        *) echo "$line" ;;
+        esac
+    done | LC_ALL=C sort
+}
+
+# The picture files the program reads, one name a line, as the build's
+# install rules list them.
+picture_files() {
+    cat "$src/pictures/picture-files.txt"
 }
 
 # Compares two sorted lists of files and names what is missing or extra.

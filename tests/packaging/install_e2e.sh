@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the package on this machine for real with apt, starts the
-# installed program as a desktop menu does and works it in Xvfb
+# Installs the package on this machine for real with apt, looks its manual
+# pages up in English and French as whatis does, starts the installed
+# program as a desktop menu does and works it in Xvfb
 # (tests/e2e/run_e2e.sh --desktop-entry), then purges the package and checks
 # that none of its files is left. The package is purged however the test
 # ends. Needs root, as CI has; skipped otherwise (exit status 77).
@@ -59,6 +60,22 @@ apt_get install --no-install-recommends "$tmp/$(basename "${debs[0]}")" >"$tmp/i
     { cat "$tmp/install.log"; note "FAILED: apt-get install"; status=1; exit; }
 installed || { note "FAILED: apt-get install left verlanor not installed"; status=1; exit; }
 note "ok: installed $(dpkg-query -W -f='${Version}' verlanor)"
+
+# The manual pages as the installed system finds them: man-db's trigger
+# indexes the NAME section of each, in its language, for whatis and apropos.
+if [ -e /var/lib/man-db/auto-update ]; then
+    for row in 'en|learn the seven basic logic functions' 'fr|découvrir les sept fonctions logiques de base'; do
+        said=$(env -u LANGUAGE -u LC_ALL LANG=C.UTF-8 whatis -L "${row%%|*}" verlanor 2>&1 | tr -s ' ')
+        if [ "$said" = "verlanor (1) - ${row#*|}" ]; then
+            note "ok: whatis -L ${row%%|*} verlanor: $said"
+        else
+            note "FAILED: whatis -L ${row%%|*} verlanor says \"$said\", not the page's ${row%%|*} NAME line"
+            status=1
+        fi
+    done
+else
+    note "man-db indexes no pages on this system (no /var/lib/man-db/auto-update): whatis left out"
+fi
 
 entry=/usr/share/applications/$id.desktop
 found=$(PATH=/usr/local/bin:/usr/bin:/bin command -v verlanor)

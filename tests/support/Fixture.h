@@ -50,10 +50,16 @@ inline void quietenOffscreenPlatform()
     });
 }
 
+// The picture files the program reads, as the list beside them names them
+// for the build and the scripts.
 inline const QStringList& pictureFiles()
 {
-    static const QStringList names = {"image1.bmp", "image2.bmp", "image3.bmp", "image4.bmp", "image5.bmp",
-                                      "image6.bmp", "image7.bmp", "image8.bmp", "Lampe0.bmp", "Lampe1.bmp"};
+    static const QStringList names = [] {
+        QFile list(picturePath(QStringLiteral("picture-files.txt")));
+        if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+            qFatal("cannot read %s", qPrintable(list.fileName()));
+        return QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }();
     return names;
 }
 

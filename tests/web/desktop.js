@@ -9,7 +9,10 @@ import {difference, fail, sleep, startXvfb} from './harness.js';
 
 const run = promisify(execFile);
 const kBoxTitle = 'verlanor';
-const kMainTitle = 'Verlanor - Un programme de Tavro V1.1';
+// The title ends with the program's version (PROJECT_VERSION), which the
+// test gets from its runner.
+const kVersion = process.env.VERLANOR_VERSION || fail('VERLANOR_VERSION names no version');
+const kMainTitle = `Verlanor - Un programme de Tavro V${kVersion}`;
 // The browser's key names that X names otherwise.
 const kKeysyms = {Enter: 'Return'};
 

@@ -8,12 +8,18 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import {PNG} from 'pngjs';
 import puppeteer from 'puppeteer-core';
 import {kConsoleRecorder, launchWebKit} from './webkit.js';
 
-export const kPictures = ['image1.bmp', 'image2.bmp', 'image3.bmp', 'image4.bmp', 'image5.bmp', 'image6.bmp',
-                          'image7.bmp', 'image8.bmp', 'Lampe0.bmp', 'Lampe1.bmp'];
+// The picture files the program reads, as the list that the build and the
+// package scripts read names them (VERLANOR_PICTURE_LIST: pictures/picture-files.txt).
+export function pictureFiles()
+{
+    const list = process.env.VERLANOR_PICTURE_LIST || fail('VERLANOR_PICTURE_LIST names no list of pictures');
+    return fs.readFileSync(list, 'utf8').split('\n').filter(Boolean);
+}
 
 // The window's frame as the desktop has it: placed at 217,124, its client
 // area 912 wide, 56 high with no page shown and 638 with one.
@@ -26,6 +32,7 @@ const kBackground = [0x33, 0x33, 0x33];
 const kTypes = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.wasm': 'application/wasm',
     '.bmp': 'image/bmp', '.png': 'image/png', '.webmanifest': 'application/manifest+json', '.txt': 'text/plain',
+    '.json': 'application/json', '.gz': 'application/gzip',
 };
 
 export function fail(message)
@@ -42,13 +49,56 @@ export function copyPackage(packageDir)
     return {root, dir: path.join(root, 'verlanor'), remove: () => fs.rmSync(root, {recursive: true, force: true})};
 }
 
-// Serves `root` on 127.0.0.1 at a port the system chooses; `stop()` closes it
-// and every connection, as a server that went away. With `recordConsole`, each
-// page it sends records its console's errors for the test to read back (see
-// webkit.js).
-export async function serve(root, {recordConsole = false} = {})
+// How the servers a school may have answer:
+//   tests      every answer "Cache-Control: no-cache", nothing compressed;
+//   plain      as python's http.server: Last-Modified and 304 answers, no
+//              Cache-Control, nothing compressed;
+//   compressing as a server set up to gzip text and wasm (nginx's gzip on),
+//              which leaves what is already compressed as it is;
+//   encoding   as a server that sends each .gz file as the file inside it,
+//              gzip-encoded (Apache's AddEncoding), for the browser to inflate.
+export const kServers = ['tests', 'plain', 'compressing', 'encoding'];
+
+function answer(request, response, file, data, stat, kind)
+{
+    let type = kTypes[path.extname(file)] || 'application/octet-stream';
+    const headers = {};
+    if (kind === 'tests') {
+        headers['Cache-Control'] = 'no-cache';
+    } else {
+        const modified = new Date(Math.floor(stat.mtimeMs / 1000) * 1000);
+        headers['Last-Modified'] = modified.toUTCString();
+        const since = Date.parse(request.headers['if-modified-since'] || '');
+        if (!Number.isNaN(since) && modified.getTime() <= since) {
+            response.writeHead(304, headers).end();
+            return 0;
+        }
+    }
+    if (kind === 'encoding' && file.endsWith('.gz')) {
+        type = kTypes[path.extname(file.slice(0, -3))] || 'application/octet-stream';
+        headers['Content-Encoding'] = 'gzip';
+    } else if (kind === 'compressing' && /^(text\/|application\/(wasm|json|manifest))/.test(type)
+               && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+        data = zlib.gzipSync(data, {level: 6});
+        headers['Content-Encoding'] = 'gzip';
+        headers['Vary'] = 'Accept-Encoding';
+    }
+    headers['Content-Type'] = type;
+    headers['Content-Length'] = data.length;
+    response.writeHead(200, headers).end(data);
+    return data.length;
+}
+
+// Serves `root` on 127.0.0.1 at a port the system chooses, answering as the
+// server `kind` of kServers; `stop()` closes it and every connection, as a
+// server that went away. `requests` lists each request answered, with its
+// status and the bytes of its body; `host` names the server in its URL. With
+// `recordConsole`, each page it sends records its console's errors for the
+// test to read back (see webkit.js).
+export async function serve(root, {kind = 'tests', host = '127.0.0.1', recordConsole = false} = {})
 {
     const sockets = new Set();
+    const requests = [];
     const server = http.createServer((request, response) => {
         const name = path.normalize(decodeURIComponent(new URL(request.url, 'http://host').pathname));
         let file = path.join(root, name);
@@ -61,13 +111,13 @@ export async function serve(root, {recordConsole = false} = {})
         fs.readFile(file, (error, data) => {
             if (error) {
                 response.writeHead(404, {'Content-Type': 'text/plain'}).end('not found');
+                requests.push({path: name, status: 404, bytes: 0});
                 return;
             }
-            response.writeHead(200, {'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
-                                     'Cache-Control': 'no-cache'});
             if (recordConsole && file.endsWith('.html'))
                 data = Buffer.from(data.toString('utf8').replace('<head>', '<head>\n' + kConsoleRecorder));
-            response.end(data);
+            const bytes = answer(request, response, file, data, fs.statSync(file), kind);
+            requests.push({path: name, status: response.statusCode, bytes});
         });
     });
     server.on('connection', socket => {
@@ -76,7 +126,8 @@ export async function serve(root, {recordConsole = false} = {})
     });
     await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
     return {
-        url: `http://127.0.0.1:${server.address().port}/verlanor/`,
+        url: `http://${host}:${server.address().port}/verlanor/`,
+        requests,
         stop: () => new Promise(resolve => {
             server.close(resolve);
             for (const socket of sockets)
@@ -102,16 +153,23 @@ export async function startXvfb(screen = '1280x1024x24')
     return {display: `:${display}`, stop: () => server.kill()};
 }
 
-// Debian's Chromium, headless, with WebGL drawn by SwiftShader; or Debian's
+// Debian's Chromium, headless, with WebGL drawn by SwiftShader (`hostAlias`,
+// when given, names 127.0.0.1 there); or Debian's
 // Firefox ESR, which draws WebGL in software (Mesa's llvmpipe) only in a
 // window, in a private Xvfb; or Debian's WebKitGTK, likewise, with room for
-// its browser's bar (webkit.js). Returns the browser; its close() ends the X
-// server too.
-export async function launch(browser, profileDir)
+// its browser's bar (webkit.js). The browser asks for `languages`
+// (navigator.languages), French unless told, as the grabs are. Returns the
+// browser; its close() ends the X server too.
+export async function launch(browser, profileDir, languages = ['fr-FR', 'fr'], {hostAlias} = {})
 {
     if (browser === 'chromium') {
         const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-first-run',
-                      '--no-default-browser-check', '--force-device-scale-factor=1'];
+                      '--no-default-browser-check', '--force-device-scale-factor=1',
+                      `--lang=${languages[0]}`, `--accept-lang=${languages.join(',')}`];
+        // A name of the loopback address that is not "localhost": its pages
+        // are no secure context, as a school's server over plain HTTP.
+        if (hostAlias)
+            args.push(`--host-resolver-rules=MAP ${hostAlias} 127.0.0.1`);
         // Chromium's sandbox refuses to start for root.
         if (process.getuid && process.getuid() === 0)
             args.push('--no-sandbox');
@@ -126,7 +184,7 @@ export async function launch(browser, profileDir)
                 executablePath: process.env.VERLANOR_FIREFOX || '/usr/bin/firefox-esr', headless: false,
                 userDataDir: profileDir, protocolTimeout: 120000,
                 env: {...process.env, DISPLAY: x.display}, args: ['--width=1280', '--height=1024'],
-                extraPrefsFirefox: {'layout.css.devPixelsPerPx': '1.0'},
+                extraPrefsFirefox: {'layout.css.devPixelsPerPx': '1.0', 'intl.accept_languages': languages.join(', ')},
             });
             firefox.on('disconnected', x.stop);
             return firefox;
@@ -138,7 +196,7 @@ export async function launch(browser, profileDir)
     if (browser === 'webkit') {
         const x = await startXvfb('1600x1200x24');
         try {
-            const webkit = await launchWebKit(x.display, profileDir);
+            const webkit = await launchWebKit(x.display, profileDir, languages);
             return {...webkit, close: () => webkit.close().finally(x.stop)};
         } catch (error) {
             x.stop();
@@ -146,6 +204,26 @@ export async function launch(browser, profileDir)
         }
     }
     fail(`unknown browser ${browser}`);
+}
+
+// Chromium's network emulation at `bitsPerSecond` both ways with `latency`
+// ms each way, for the page and for the service workers, whose own fetches
+// the page's emulation leaves alone: those running, and those to come.
+export async function throttle(browser, page, bitsPerSecond, latency = 20)
+{
+    const conditions = {offline: false, latency, downloadThroughput: bitsPerSecond / 8,
+                        uploadThroughput: bitsPerSecond / 8};
+    const apply = async session => {
+        await session.send('Network.enable');
+        await session.send('Network.emulateNetworkConditions', conditions);
+    };
+    const worker = async target => {
+        if (target.type() === 'service_worker')
+            await apply(await target.createCDPSession()).catch(() => {});
+    };
+    browser.on('targetcreated', worker);
+    await Promise.all(browser.targets().map(worker));
+    await apply(await page.createCDPSession());
 }
 
 export function readPng(file)

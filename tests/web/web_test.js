@@ -1,15 +1,18 @@
 // Verlanor's browser build in a real browser: node web_test.js <case> <browser>
-// with the package's folder in VERLANOR_WEB_DIR and the Linux build's grabs
-// in VERLANOR_LOOK_DIR. Each case serves a copy of the folder from a
-// sub-folder of a server on 127.0.0.1, opens it in a fresh profile and prints
-// one line per check; it exits 0 when all hold. On a failure the windows seen
-// and the page's console are kept and named.
+// [<browser's languages> <the pages' language>] with the package's folder in
+// VERLANOR_WEB_DIR and the Linux build's grabs in VERLANOR_LOOK_DIR. Each
+// case serves a copy of the folder from a sub-folder of a server on
+// 127.0.0.1, opens it in a fresh profile of a browser that asks for the
+// languages given (comma-separated; French unless told) and prints one line
+// per check; it exits 0 when all hold. On a failure the windows seen and the
+// page's console are kept and named.
 import fs from 'node:fs';
+import crypto from 'node:crypto';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import {desktopBoxes} from './desktop.js';
 import {PNG} from 'pngjs';
-import {Program, copyPackage, difference, fail, kPictures, kWindowPlace, launch, serve, sleep} from './harness.js';
+import {Program, copyPackage, difference, fail, kWindowPlace, launch, pictureFiles, serve, sleep, throttle} from './harness.js';
 
 // Each kind as the selector bar has it: its selector's centre, its place in
 // the Tab order, the centres of its switches and of its first answer field,
@@ -61,7 +64,7 @@ const kSmallestScale = 8 / 13;
 // a fresh start gives it.
 const kRatioSteps = [{zoom: 0.8}, {ratio: 2}, {zoom: 1.1}, {zoom: 1.25}, {zoom: 1.33}];
 
-const [testCase, browserName] = process.argv.slice(2);
+const [testCase, browserName, browserLanguages, pageLanguage] = process.argv.slice(2);
 const packageDir = process.env.VERLANOR_WEB_DIR || fail('VERLANOR_WEB_DIR names no folder');
 const lookDir = process.env.VERLANOR_LOOK_DIR || fail('VERLANOR_LOOK_DIR names no folder');
 
@@ -140,6 +143,30 @@ async function look(program, run)
     note('Escape closes the page: the window equals none-rest.png');
 }
 
+// The program speaks English where the browser asks for it before French
+// (browserLanguages: German first, which it has no translation in, then
+// English). The window is the Linux build's in English (tests/look-en), page
+// by page.
+async function english(program, run)
+{
+    await run.open();
+    const languages = await program.page.evaluate(() => navigator.languages);
+    if (languages.join(',') !== browserLanguages)
+        fail(`the browser asks for ${JSON.stringify(languages)}, not ${browserLanguages}`);
+    await program.findWindow();
+    await program.expect('none-rest');
+    note(`navigator.languages ${languages}: the window with no page shown equals look-en/none-rest.png`);
+    // The focus taken back to "OUI" from the button clicked, as the grabs have it.
+    for (const k of kKinds) {
+        await program.click(...k.selector);
+        await program.pressShifted('Tab', k.tab);
+        await program.expect(`${k.kind}-rest`);
+    }
+    await program.press('Escape');
+    await program.expect('none-rest');
+    note('each page in English equals its grab in look-en');
+}
+
 // With the folder's pictures as `change` leaves them, the browser shows the
 // boxes that the Linux program shows with such pictures, in the same order,
 // while it starts and after each of `steps` ({click: [x, y]} or {key});
@@ -149,7 +176,7 @@ async function sameBoxes(program, run, what, change, steps = [], seen = async ()
 {
     const desktop = path.join(run.copy.root, `desktop-${what}`);
     fs.mkdirSync(desktop);
-    for (const name of kPictures) {
+    for (const name of pictureFiles()) {
         fs.copyFileSync(path.join(packageDir, name), path.join(run.copy.dir, name));
         fs.copyFileSync(path.join(packageDir, name), path.join(desktop, name));
     }
@@ -255,22 +282,20 @@ async function quit(program, run)
 }
 
 // Once opened, the program opens again with the server gone: its service
-// worker keeps the folder's files, pictures included.
+// worker keeps the folder's files, pictures included, from the first visit
+// on.
 async function offline(program, run)
 {
     await run.open();
     await program.findWindow();
-    const scope = await program.page.evaluate(async () => {
+    const {scope, controlled} = await program.page.evaluate(async () => {
         const registration = await navigator.serviceWorker.ready;
-        return registration.scope;
+        return {scope: registration.scope, controlled: !!navigator.serviceWorker.controller};
     });
-    // The first visit is not yet the worker's; it is once the page reloads.
-    await program.page.reload();
-    await program.findWindow();
-    const controlled = await program.page.evaluate(() => !!navigator.serviceWorker.controller);
+    // The page waited for the worker before it fetched the program.
     if (!controlled)
-        fail('the page is not under the service worker after a reload');
-    note(`the service worker keeps the folder (scope ${new URL(scope).pathname})`);
+        fail('the first visit is not under the service worker');
+    note(`the service worker keeps the folder (scope ${new URL(scope).pathname}) from the first visit on`);
     await run.server.stop();
     await program.page.reload();
     await program.findWindow();
@@ -322,6 +347,299 @@ async function size()
     note(`the folder is ${raw} bytes, ${compressed} compressed (gzip -9 of each file), at most ${limit}`);
     if (compressed > limit)
         fail(`${compressed} bytes compressed, more than ${limit}`);
+}
+
+// The program's files as the folder's release list names them.
+function releaseOf(dir)
+{
+    return JSON.parse(fs.readFileSync(path.join(dir, 'release.json'), 'utf8'));
+}
+
+// A visit: the page opened in a new tab of `browser`, up to its window.
+async function visit(run, browser, url)
+{
+    const page = await browser.newPage();
+    await page.setViewport(kViewport);
+    const program = run.track(new Program(page, kViewport, lookDir, run.keepDir));
+    await page.goto(url);
+    // Once the program runs: a page that loads itself again first (one kept
+    // from a release before) leaves a screenshot taken meanwhile unanswered.
+    await page.waitForFunction(() => document.getElementById('chargement')?.hidden, {timeout: 60000});
+    await program.findWindow();
+    return program;
+}
+
+// What the server sent from its request `from` on: the bytes of the bodies,
+// the paths sent, and those sent more than once.
+function sent(server, from = 0)
+{
+    const bodies = server.requests.slice(from).filter(request => request.status === 200);
+    const times = new Map();
+    for (const {path: name} of bodies)
+        times.set(name, (times.get(name) || 0) + 1);
+    return {bytes: bodies.reduce((sum, request) => sum + request.bytes, 0), paths: new Set(times.keys()),
+            twice: [...times].filter(([, n]) => n > 1).map(([name, n]) => `${name} (${n} times)`)};
+}
+
+// The bytes a first and a later visit move, from a server that compresses
+// nothing (as python's http.server, which the README gives), one that
+// compresses, and one that hands the compressed files to the browser to
+// inflate: each file crosses once, the program compressed whatever the
+// server does, and a later visit sends no program file again.
+async function transfer(run)
+{
+    const limit = 6000000, later = 64 * 1024;
+    const release = releaseOf(run.copy.dir);
+    const program = [release.page, release.script.name, release.wasm.name].map(name => `/verlanor/${name}`);
+    for (const kind of ['plain', 'compressing', 'encoding']) {
+        const server = await run.serve({kind});
+        const browser = await run.launch();
+        try {
+            // The folder's own address, as a learner is given it.
+            let shown = await visit(run, browser, server.url);
+            await shown.page.evaluate(() => navigator.serviceWorker.ready);
+            const first = sent(server);
+            if (first.twice.length)
+                fail(`${kind}: the first visit moved files more than once: ${first.twice.join(', ')}`);
+            const missing = program.filter(name => !first.paths.has(name));
+            if (missing.length)
+                fail(`${kind}: the first visit did not fetch ${missing.join(', ')}`);
+            const wasm = server.requests.find(request => request.path === program[2]);
+            if (wasm.bytes > release.wasm.bytes)
+                fail(`${kind}: the program crossed as ${wasm.bytes} bytes, `
+                     + `more than its ${release.wasm.bytes} compressed`);
+            if (first.bytes > limit)
+                fail(`${kind}: the first visit moved ${first.bytes} bytes, more than ${limit}`);
+            const mark = server.requests.length;
+            await shown.page.close();
+            shown = await visit(run, browser, server.url);
+            const again = sent(server, mark);
+            const resent = program.filter(name => again.paths.has(name));
+            if (resent.length || again.bytes > later)
+                fail(`${kind}: a later visit moved ${again.bytes} bytes: ${[...again.paths].join(', ')}`);
+            note(`${kind}: a first visit moves each file once, ${first.bytes} bytes in all (the program `
+                 + `${wasm.bytes}), a later one ${again.bytes} bytes`);
+        } finally {
+            await browser.close().catch(() => {});
+            await server.stop();
+        }
+    }
+}
+
+// While the program downloads over a slow network (10 Mbit/s), the page shows
+// a French progress bar that screen readers read, with the share that has
+// arrived, and the bar goes before the window shows.
+async function progress(run)
+{
+    const server = await run.serve({kind: 'plain'});
+    const browser = await run.launch();
+    try {
+        const page = await browser.newPage();
+        await page.setViewport(kViewport);
+        const program = run.track(new Program(page, kViewport, lookDir, run.keepDir));
+        await throttle(browser, page, 10e6);
+        await page.goto(server.url + 'index.html', {waitUntil: 'domcontentloaded'});
+        const seen = [];
+        let read = null;
+        for (const deadline = Date.now() + 90000; ; await sleep(100)) {
+            if (Date.now() > deadline)
+                fail(`the program had not loaded after 90 s; the bar showed ${seen.map(s => s.value).join(', ')}`);
+            const state = await page.evaluate(() => {
+                const bar = document.getElementById('avancement');
+                return {value: bar.value, max: bar.max, gone: !!bar.closest('[hidden]'),
+                        share: document.getElementById('part').textContent};
+            });
+            if (state.gone)
+                break;
+            seen.push(state);
+            if (!read && state.value > 0) {
+                const find = node => (node.role === 'progressbar' ? node
+                                      : (node.children || []).map(find).find(Boolean));
+                read = find(await page.accessibility.snapshot());
+            }
+        }
+        await program.findWindow();
+        const between = [...new Set(seen.map(state => state.value))].filter(value => value > 0 && value < 100);
+        if (between.length < 3)
+            fail(`the bar did not advance: it showed ${seen.map(state => state.value).join(', ')}`);
+        const backwards = seen.findIndex((state, i) => i > 0 && state.value < seen[i - 1].value);
+        if (backwards > 0)
+            fail(`the bar went back from ${seen[backwards - 1].value} to ${seen[backwards].value}`);
+        // French writes a non-breaking space before the percent sign.
+        const french = state => new RegExp(`^${state.value}[\u00a0\u202f]%$`).test(state.share);
+        const wrong = seen.find(state => state.value > 0 && !french(state));
+        if (wrong || seen.some(state => state.max !== 100))
+            fail(`the share beside the bar is not the bar's in French: ${JSON.stringify(wrong)}`);
+        if (!read || read.name !== 'Chargement de Verlanor…')
+            fail(`screen readers find no progress bar named "Chargement de Verlanor…": ${JSON.stringify(read)}`);
+        note(`at 10 Mbit/s the bar "${read.name}" showed ${between.length} shares between 0 and 100 `
+             + `(${between[0]} % to ${between[between.length - 1]} %), then the window`);
+    } finally {
+        await browser.close().catch(() => {});
+        await server.stop();
+    }
+}
+
+function contentHash(bytes)
+{
+    return crypto.createHash('sha256').update(bytes).digest('hex').slice(0, 16);
+}
+
+// A new release put in the folder over the old one, as a school does: the
+// program's script and the page script changed (each sets a mark a test can
+// read), under new names, with the release list, the page and the service
+// worker naming them, and the old files gone.
+function newRelease(dir)
+{
+    const release = releaseOf(dir);
+    const renamed = [];
+    const replace = (name, bytes) => {
+        const named = name.replace(/\.[0-9a-f]{16}\./, `.${contentHash(bytes)}.`);
+        fs.rmSync(path.join(dir, name));
+        fs.writeFileSync(path.join(dir, named), bytes);
+        renamed.push([name, named]);
+        return named;
+    };
+    const script = Buffer.concat([Buffer.from('globalThis.verlanorRelease = 2;\n'),
+                                  zlib.gunzipSync(fs.readFileSync(path.join(dir, release.script.name)))]);
+    const compressed = zlib.gzipSync(script, {level: 9});
+    release.script = {name: replace(release.script.name, compressed), bytes: compressed.length,
+                      inflated: script.length};
+    release.page = replace(release.page, Buffer.concat([fs.readFileSync(path.join(dir, release.page)),
+                                                        Buffer.from('\nwindow.verlanorPageRelease = 2;\n')]));
+    release.release += '-2';
+    fs.writeFileSync(path.join(dir, 'release.json'), JSON.stringify(release));
+    for (const name of ['index.html', 'service-worker.js']) {
+        let text = fs.readFileSync(path.join(dir, name), 'utf8');
+        for (const [before, after] of renamed)
+            text = text.replaceAll(before, after);
+        fs.writeFileSync(path.join(dir, name), text);
+    }
+}
+
+// Every file as the server had it for a month: a server that sends
+// Last-Modified and no Cache-Control (python's http.server) lets the HTTP
+// cache take such files for fresh for three days.
+function ageFiles(dir)
+{
+    const then = new Date(Date.now() - 30 * 24 * 3600 * 1000);
+    for (const entry of fs.readdirSync(dir, {withFileTypes: true, recursive: true}))
+        if (entry.isFile())
+            fs.utimesSync(path.join(entry.parentPath ?? entry.path, entry.name), then, then);
+}
+
+// A new release reaches a learner at the next visit: over HTTPS (here
+// 127.0.0.1, a secure context) with the service worker, which then still
+// starts it with no network, and over plain HTTP, with no service worker,
+// from a server that lets the browser's HTTP cache keep the release before.
+async function update(run)
+{
+    const ways = [
+        {what: 'over HTTPS with the service worker', hostAlias: null},
+        {what: 'over plain HTTP', hostAlias: 'ecole.test'},
+    ];
+    for (const {what, hostAlias} of ways) {
+        const copy = copyPackage(packageDir);
+        ageFiles(copy.dir);
+        const server = await serve(copy.root, {kind: 'plain', ...(hostAlias ? {host: hostAlias} : {})});
+        const browser = await run.launch({hostAlias});
+        try {
+            let shown = await visit(run, browser, server.url + 'index.html');
+            const secure = await shown.page.evaluate(async () => {
+                if (!window.isSecureContext)
+                    return false;
+                await navigator.serviceWorker.ready;
+                return true;
+            });
+            if (secure !== !hostAlias)
+                fail(`${what}: the page is ${secure ? '' : 'not '}a secure context`);
+            await shown.page.close();
+            newRelease(copy.dir);
+            shown = await visit(run, browser, server.url + 'index.html');
+            const marks = () => shown.page.evaluate(() => [globalThis.verlanorRelease, window.verlanorPageRelease]);
+            let [program, page] = await marks();
+            if (program !== 2 || page !== 2)
+                fail(`${what}: the next visit started the release before (program ${program}, page ${page})`);
+            await shown.expect('none-rest');
+            if (hostAlias) {
+                note(`${what}: the next visit starts the new release, its page and its program`);
+                continue;
+            }
+            await shown.page.evaluate(() => navigator.serviceWorker.ready);
+            await shown.page.close();
+            await server.stop();
+            shown = await visit(run, browser, server.url + 'index.html');
+            [program, page] = await marks();
+            if (program !== 2 || page !== 2)
+                fail(`${what}: with no network the release before started (program ${program}, page ${page})`);
+            note(`${what}: the next visit starts the new release, and the one after it with no network`);
+        } finally {
+            await browser.close().catch(() => {});
+            await server.stop();
+            copy.remove();
+        }
+    }
+}
+
+// What the pages say in each language, in part: enough to tell which.
+const kSaid = {
+    fr: {readers: /lecteur d'écran/, loading: 'Chargement de Verlanor…', cannotLoad: /n'a pas pu être chargé/,
+         heading: 'Verlanor est fermé', again: 'Relancer Verlanor'},
+    en: {readers: /screen reader/, loading: 'Loading Verlanor…', cannotLoad: /could not be loaded/,
+         heading: 'Verlanor is closed', again: 'Start Verlanor again'},
+};
+
+// The page and the closing page in the language the browser asks for, which
+// is `pageLanguage`: <html lang>, the screen readers' line, the status line
+// while the program cannot load and while it loads, and the closing page
+// whose link starts it again. Each language of texts.js has every text.
+async function language(program, run)
+{
+    const said = kSaid[pageLanguage] || fail(`no texts to expect in "${pageLanguage}"`);
+    const page = program.page;
+    const status = () => page.evaluate(() => document.getElementById('etat').textContent);
+    // Without the program the page says so, in its language.
+    const script = releaseOf(run.copy.dir).script.name;
+    fs.rmSync(path.join(run.copy.dir, script));
+    await run.open();
+    await page.waitForFunction(() => document.getElementById('etat').textContent !== kPageTexts[document.documentElement.lang].loading,
+                               {timeout: 15000}).catch(() => {});
+    const shown = await page.evaluate(() => ({
+        lang: document.documentElement.lang, readers: document.getElementById('lecteurs').textContent,
+        languages: navigator.languages,
+        missing: [kPageTexts, kClosedTexts].flatMap(table => Object.keys(table).flatMap(
+            language => Object.keys(table.fr).filter(key => !table[language][key]).map(key => `${language}.${key}`))),
+    }));
+    const cannotLoad = await status();
+    if (shown.lang !== pageLanguage || !said.readers.test(shown.readers) || !said.cannotLoad.test(cannotLoad))
+        fail(`the page does not speak ${pageLanguage} to a browser asking for ${shown.languages}: `
+             + JSON.stringify({...shown, status: cannotLoad}));
+    if (shown.missing.length)
+        fail(`texts.js lacks ${shown.missing.join(', ')}`);
+    note(`to a browser asking for ${shown.languages} the page speaks ${shown.lang}: the screen readers' line, `
+         + `and "${cannotLoad}"`);
+    // With the program, the status line is the loading one until it starts.
+    fs.copyFileSync(path.join(packageDir, script), path.join(run.copy.dir, script));
+    await run.open();
+    await page.waitForFunction(() => document.getElementById('etat').hidden, {timeout: 60000});
+    const loading = await status();
+    if (loading !== said.loading)
+        fail(`the status line said "${loading}" while the program loaded, not "${said.loading}"`);
+    note(`the program starts, the status line having said "${loading}"`);
+    await page.goto(run.server.url + 'closed.html');
+    const closed = await page.evaluate(() => ({
+        lang: document.documentElement.lang, title: document.title,
+        heading: document.querySelector('h1').textContent, link: document.querySelector('a').textContent,
+    }));
+    if (closed.lang !== pageLanguage || closed.heading !== said.heading || closed.title !== said.heading
+        || closed.link !== said.again)
+        fail(`the closing page does not speak ${pageLanguage}: ${JSON.stringify(closed)}`);
+    const again = page.waitForNavigation({timeout: 15000});
+    await page.click('a');
+    await again;
+    if (!page.url().endsWith('/verlanor/index.html'))
+        fail(`"${closed.link}" leads to ${page.url()}`);
+    note(`the closing page speaks ${closed.lang}: "${closed.heading}", and "${closed.link}" opens the program's page`);
 }
 
 // A page with touch emulated, worked by taps and an on-screen keyboard's
@@ -624,48 +942,64 @@ async function smallScreens(program, run)
          + 'does not scroll');
 }
 
-const cases = {look, boxes, quit, offline, installable, keyboards, zoom, 'small-screens': smallScreens};
+const cases = {look, boxes, quit, offline, installable, language, english, keyboards, zoom,
+               'small-screens': smallScreens};
+// Those that start their own servers and browsers.
+const networkCases = {transfer, progress, update};
 
 async function main()
 {
     if (testCase === 'size')
         return size();
-    if (!cases[testCase])
-        fail(`no case ${testCase}; cases: ${Object.keys(cases).join(', ')}`);
+    if (!cases[testCase] && !networkCases[testCase])
+        fail(`no case ${testCase}; cases: ${[...Object.keys(cases), ...Object.keys(networkCases)].join(', ')}`);
     const copy = copyPackage(packageDir);
     const keepDir = fs.mkdtempSync(path.join(copy.root, 'kept-'));
     // WebKitGTK's driver shows nothing of the page's console: the pages
     // record it themselves.
     const recordConsole = browserName === 'webkit';
-    const server = await serve(copy.root, {recordConsole});
-    const browser = await launch(browserName, fs.mkdtempSync(path.join(copy.root, 'profile-')));
     let program;
+    const run = {
+        copy, keepDir,
+        track: shown => (program = shown),
+        serve: options => serve(copy.root, options),
+        launch: options => launch(browserName, fs.mkdtempSync(path.join(copy.root, 'profile-')),
+                                  browserLanguages ? browserLanguages.split(',') : undefined, options),
+    };
+    let server, browser;
     let ok = false;
     try {
-        const page = await browser.newPage();
-        await page.setViewport(kViewport);
-        program = new Program(page, kViewport, lookDir, keepDir);
-        const open = () => page.goto(server.url + 'index.html');
-        await cases[testCase](program, {server, copy, browser, open});
-        if (recordConsole) {
-            program.log = await page.console();
-            if (program.log.length)
-                fail(`the page's console shows errors: ${program.log.join('; ')}`);
-            note('no error in the page\'s console');
+        if (networkCases[testCase]) {
+            await networkCases[testCase](run);
+        } else {
+            server = await serve(copy.root, {recordConsole});
+            browser = await run.launch();
+            const page = await browser.newPage();
+            await page.setViewport(kViewport);
+            // The English case's window equals the English grabs.
+            program = new Program(page, kViewport, testCase === 'english' ? `${lookDir}-en` : lookDir, keepDir);
+            const open = () => page.goto(server.url + 'index.html');
+            await cases[testCase](program, {...run, server, browser, open});
+            if (recordConsole) {
+                program.log = await page.console();
+                if (program.log.length)
+                    fail(`the page's console shows errors: ${program.log.join('; ')}`);
+                note('no error in the page\'s console');
+            }
         }
         ok = true;
     } finally {
-        if (!ok) {
-            if (program) {
-                const shot = await program.page.screenshot({captureBeyondViewport: false}).catch(() => null);
-                if (shot)
-                    fs.writeFileSync(path.join(keepDir, 'page-at-failure.png'), shot);
-                fs.writeFileSync(path.join(keepDir, 'console.txt'), program.log.join('\n') + '\n');
-                console.log(`web ${testCase}@${browserName}: the page's console and the windows seen are kept in ${keepDir}`);
-            }
+        if (!ok && program) {
+            const shot = await program.page.screenshot({captureBeyondViewport: false}).catch(() => null);
+            if (shot)
+                fs.writeFileSync(path.join(keepDir, 'page-at-failure.png'), shot);
+            fs.writeFileSync(path.join(keepDir, 'console.txt'), program.log.join('\n') + '\n');
+            console.log(`web ${testCase}@${browserName}: the page's console and the windows seen are kept in ${keepDir}`);
         }
-        await browser.close().catch(() => {});
-        await server.stop();
+        if (browser)
+            await browser.close().catch(() => {});
+        if (server)
+            await server.stop();
         if (ok)
             copy.remove();
     }

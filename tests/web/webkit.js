@@ -135,13 +135,14 @@ class Page {
 }
 
 // Starts WebKitWebDriver in the private X server `display`, and MiniBrowser
-// through it; close() ends both.
-export async function launchWebKit(display, profileDir)
+// through it, asking for `languages` (WebKitGTK takes them from the
+// environment's LANGUAGE); close() ends both.
+export async function launchWebKit(display, profileDir, languages)
 {
     const port = await freePort();
     // MiniBrowser keeps its caches and data where the profile is.
     const env = {...process.env, DISPLAY: display, XDG_CACHE_HOME: profileDir, XDG_DATA_HOME: profileDir,
-                 XDG_CONFIG_HOME: profileDir};
+                 XDG_CONFIG_HOME: profileDir, LANGUAGE: languages.map(name => name.replace('-', '_')).join(':')};
     const server = spawn('WebKitWebDriver', [`--port=${port}`], {env, stdio: 'ignore'});
     const url = `http://127.0.0.1:${port}`;
     try {

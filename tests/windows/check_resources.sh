@@ -7,17 +7,19 @@
 # - the program's application manifest: run as the invoking user, Windows
 #   10 and 11, per-monitor DPI aware as Qt sets it; the installer's: run as
 #   the invoking user, so that an install for one user asks for nothing;
-# - the version information names each program for what it is, in French;
-# - the MSI: for all users, French, the fixed UpgradeCode with its upgrade
-#   rule, the maker's web address, the shortcut's description and working
-#   folder.
+# - the version information names each program for what it is, in French
+#   and in English;
+# - each MSI, the French one and the English one: for all users, in its
+#   language, the fixed UpgradeCode with its upgrade rules (an older version
+#   and one of the same version, the other language's, are replaced), the
+#   maker's web address, the shortcut's description and working folder and
+#   the message that refuses a downgrade, in its language.
 set -uo pipefail
 exe=${1:?usage}
 dir=${2:?usage}
 version=${3:?usage}
 setup=$dir/verlanor-$version-setup.exe
 uninstaller=$dir/desinstaller.exe
-msi=$dir/verlanor-$version.msi
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/verlanor-resources.XXXXXX") || exit 1
 trap 'rm -rf "$tmp"' EXIT
 failed=0
@@ -49,19 +51,42 @@ check "verlanor.exe is per-monitor DPI aware (v2)" grep -q '<dpiAwareness[^>]*>P
 check "verlanor.exe is per-monitor DPI aware (before v2)" grep -q '<dpiAware[^>]*>true/pm<' "$tmp/program.manifest"
 check "the installer runs as the invoking user" grep -q 'requestedExecutionLevel level="asInvoker"' "$tmp/setup.manifest"
 
-version_info() { wrestool -x --raw --type=16 "$1" >"$tmp/version" 2>/dev/null && holds_text "$tmp/version" "$2"; }
-check "verlanor.exe describes itself" version_info "$exe" "Verlanor - Fonctions logiques de base"
-check "verlanor.exe's version information is French" version_info "$exe" "040C04B0"
-check "the installer describes itself" version_info "$setup" "Installation de Verlanor"
-check "the uninstaller describes itself" version_info "$uninstaller" "Désinstallation de Verlanor"
+# Each language's texts (the French and the English one) in the program's
+# version resources, and the translations the exe lists.
+version_info() { # program text...
+    local program=$1 text
+    shift
+    wrestool -x --raw --type=16 "$program" >"$tmp/version" 2>/dev/null || return 1
+    for text in "$@"; do holds_text "$tmp/version" "$text" || { echo "  no \"$text\""; return 1; }; done
+}
+check "verlanor.exe describes itself in French and English" \
+    version_info "$exe" "Verlanor - Fonctions logiques de base" "Verlanor - Basic logic functions"
+check "verlanor.exe's version information is French and English" version_info "$exe" "040C04B0" "040904B0"
+check "the installer describes itself in French and English" \
+    version_info "$setup" "Installation de Verlanor" "Verlanor Setup"
+check "the uninstaller describes itself in French and English" \
+    version_info "$uninstaller" "Désinstallation de Verlanor" "Verlanor Uninstall"
 
-msi_table() { msiinfo export "$msi" "$1" 2>/dev/null | tr -d '\r'; }
-check "the MSI is for all users" grep -qx 'ALLUSERS	1' <(msi_table Property)
-check "the MSI is French" grep -qx 'ProductLanguage	1036' <(msi_table Property)
-check "the MSI gives the maker's web address" grep -qx 'ARPURLINFOABOUT	https://www.tavro.example/' <(msi_table Property)
-check "the MSI has the fixed UpgradeCode" grep -qx 'UpgradeCode	{75396EEC-BC0A-44F5-AF78-7E10805CC312}' <(msi_table Property)
-check "the MSI replaces an older version" grep -q '^{75396EEC-BC0A-44F5-AF78-7E10805CC312}		'"$version"'		.*	WIX_UPGRADE_DETECTED$' <(msi_table Upgrade)
-check "the MSI is a 64-bit French package" grep -qx 'Template: x64;1036' <(msiinfo suminfo "$msi" 2>/dev/null)
-check "the MSI's shortcut has its description and working folder" \
-    grep -q '^StartMenu	ProgramMenuFolder	Verlanor	Program	\[INSTALLDIR\]verlanor.exe		Découvrir les sept fonctions logiques : circuit, table de vérité et symbole	.*	INSTALLDIR	' <(msi_table Shortcut)
+upgrade_code='{75396EEC-BC0A-44F5-AF78-7E10805CC312}'
+while IFS='|' read -r name lcid language description comment newer; do
+    msi=$dir/$name
+    msi_table() { msiinfo export "$msi" "$1" 2>/dev/null | tr -d '\r'; }
+    check "$name is for all users" grep -qx 'ALLUSERS	1' <(msi_table Property)
+    check "$name is $language" grep -qx "ProductLanguage	$lcid" <(msi_table Property)
+    check "$name is a 64-bit $language package" grep -qx "Template: x64;$lcid" <(msiinfo suminfo "$msi" 2>/dev/null)
+    check "$name describes itself in $language" grep -qx "Subject: $description" <(msiinfo suminfo "$msi" 2>/dev/null)
+    check "$name gives the maker's web address" grep -qx 'ARPURLINFOABOUT	https://www.tavro.example/' <(msi_table Property)
+    check "$name has the fixed UpgradeCode" grep -qx "UpgradeCode	$upgrade_code" <(msi_table Property)
+    check "$name replaces an older version" \
+        grep -q "^$upgrade_code		$version		.*	WIX_UPGRADE_DETECTED\$" <(msi_table Upgrade)
+    check "$name replaces one of version $version, the other language's" \
+        grep -qx "$upgrade_code	$version	$version		769		WIX_SAME_VERSION_UPGRADE_DETECTED" <(msi_table Upgrade)
+    check "$name refuses a downgrade in $language" grep -qx "NOT WIX_DOWNGRADE_DETECTED	$newer" <(msi_table LaunchCondition)
+    check "$name's shortcut has its $language description and working folder" \
+        grep -q "^StartMenu	ProgramMenuFolder	Verlanor	Program	\[INSTALLDIR\]verlanor.exe		$comment	.*	INSTALLDIR	" \
+        <(msi_table Shortcut)
+done <<EOF
+verlanor-$version.msi|1036|French|Verlanor - Fonctions logiques de base|Découvrir les sept fonctions logiques : circuit, table de vérité et symbole|Une version plus récente de Verlanor est déjà installée.
+verlanor-$version-en.msi|1033|English|Verlanor - Basic logic functions|Learn the seven basic logic functions: circuit, truth table and symbol|A newer version of Verlanor is already installed.
+EOF
 exit "$failed"

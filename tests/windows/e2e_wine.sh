@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end test of the Windows program under Wine, in a private Xvfb:
-#   e2e_wine.sh <setup.exe> <verlanor.msi> <archive.zip> <Linux verlanor> <source-dir>
+#   e2e_wine.sh <setup.exe> <French MSI> <English MSI> <archive.zip> <Linux verlanor> <source-dir>
 # In a fresh Wine prefix whose desktop colours are Qt's Linux palette and
 # which has Windows' bitmap face named "MS Sans Serif", each install runs
 # silently; the program starts as its Start Menu shortcut starts it (its
@@ -13,16 +13,21 @@
 # own followed by plain one and by one moved elsewhere (one copy each time,
 # where the entry says), the MSI, and the archive, unzipped elsewhere; and
 # the archive again at 120, 144 and 192 dpi (Wine's LogPixels), against the
-# Linux build at the same Xft.dpi.
+# Linux build at the same Xft.dpi. Windows is French there, as the Linux
+# build's pixels are; the installer and the MSIs run in English besides: the
+# installer's language dialog and window in a French and an English Windows,
+# its language kept by the install, an upgrade and the uninstaller, /LANG=,
+# and the English MSI replacing the French one.
 # Needs wine64, fonts-wine, Xvfb, xrdb (x11-xserver-utils), xdotool,
 # x11-utils, imagemagick and python3.
 set -uo pipefail
 setup=${1:?usage}
 msi=${2:?usage}
-archive=${3:?usage}
-linux_exe=${4:?usage}
-src=${5:?usage}
-title='Verlanor - Un programme de Tavro V1.1'
+msi_en=${3:?usage}
+archive=${4:?usage}
+linux_exe=${5:?usage}
+src=${6:?usage}
+title="Verlanor - Un programme de Tavro V${VERLANOR_VERSION:?names no version: the title ends with PROJECT_VERSION}"
 wine=${WINE:-/usr/lib/wine/wine64}
 wineserver=${WINESERVER:-/usr/lib/wine/wineserver}
 
@@ -46,6 +51,19 @@ export DISPLAY=":$(head -n1 "$tmp/display")"
 export XDG_RUNTIME_DIR=$tmp/xdg
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
+# Windows' language, which Wine takes from the Unix locale's messages:
+# French unless a step asks for another. A fresh Debian has none of these
+# locales, so they are built here.
+mkdir -p "$tmp/locale"
+for locale in fr_FR en_US de_DE; do
+    localedef -i "$locale" -f UTF-8 "$tmp/locale/$locale.UTF-8" 2>/dev/null || fail "localedef cannot build $locale.UTF-8"
+done
+unset LC_ALL LANGUAGE
+export LOCPATH=$tmp/locale
+# For the programs this starts: this shell read its locales' folder when it
+# started, so it keeps its own messages and would only warn.
+export LC_MESSAGES=fr_FR.UTF-8 2>/dev/null
+english=en_US.UTF-8
 # No Mono or Gecko to install, and no menu entries or icons for the Unix
 # desktop from the shortcuts the installer makes.
 export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' WINEARCH=win64
@@ -109,8 +127,8 @@ quit_status() {
 
 # The Linux build, in a folder holding the pictures.
 mkdir -p "$tmp/linux"
-for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
-    cp "$src/pictures/$name.bmp" "$tmp/linux/"
+for name in $(cat "$src/pictures/picture-files.txt"); do
+    cp "$src/pictures/$name" "$tmp/linux/"
 done
 (cd "$tmp/linux" && exec "$linux_exe") >"$tmp/app.log" 2>&1 &
 app_pid=$!
@@ -169,8 +187,8 @@ check_installed() {
     windir=$(windows_path "$dir")
     [ -f "$dir/verlanor.exe" ] || fail "$side: no verlanor.exe in $windir"
     [ -f "$lnk" ] || fail "$side: no Start Menu shortcut \"Verlanor\" at $lnk"
-    for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
-        cmp -s "$dir/$name.bmp" "$src/pictures/$name.bmp" || fail "$side: $name.bmp is not installed"
+    for name in $(cat "$src/pictures/picture-files.txt"); do
+        cmp -s "$dir/$name" "$src/pictures/$name" || fail "$side: $name is not installed"
     done
     # Windows Installer writes a folder with its closing backslash.
     { holds_string "$lnk" "$windir" || holds_string "$lnk" "$windir\\"; } \
@@ -206,6 +224,30 @@ sys.exit(not any(struct.pack("<H", count) + text in data for count in (n, n + 1)
 }
 uninstall_key='Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Verlanor'
 description='Découvrir les sept fonctions logiques : circuit, table de vérité et symbole'
+english_description='Learn the seven basic logic functions: circuit, truth table and symbol'
+# The window whose title matches $1 once it shows, within 20 s.
+shows() {
+    local w
+    for _ in $(seq 100); do
+        w=$(windows_named "$1" | head -n1)
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}
+# Presses keys $2... in the window titled $1 once it shows and has settled
+# (Wine activates the window it maps; with no window manager xdotool only
+# focuses it).
+answer() {
+    local w
+    w=$(shows "$1") || return 1
+    xdotool windowfocus --sync "$w" 2>/dev/null
+    sleep 1.5
+    xdotool key "${@:2}"
+}
+# Waits for every Wine process to end, at most 20 s.
+all_ended() { timeout 20 "$wineserver" -w; }
+visible_titles() { xdotool search --onlyvisible --maxdepth 1 --name . getwindowname %@ 2>/dev/null | tr '\n' '|'; }
 snapshot before
 
 # --- the installer, for all users
@@ -218,6 +260,7 @@ machine_lnk="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Verlanor.l
 grep -q '"Publisher"="Tavro"' "$WINEPREFIX/system.reg" || fail "no uninstall entry published by Tavro"
 entry_has system.reg "$uninstall_key" URLInfoAbout '"https://www.tavro.example/"' || fail "the uninstall entry has no web address"
 entry_has system.reg "$uninstall_key" InstallDate "\"$(date +%Y%m%d)\"" || fail "the uninstall entry has not today as its install date"
+entry_has system.reg "$uninstall_key" Language 'dword:0000040c' || fail "the uninstall entry does not keep the install's language, French (1036)"
 snapshot installed
 touch "$tmp/started"
 check_installed "$installed" "$machine_lnk" installed
@@ -253,7 +296,7 @@ copies() { find "$drive" -path "$drive/windows" -prune -o -name desinstaller.exe
 # Wine reads a program's arguments in the locale's character set, and quotes
 # one that holds a space, where NSIS reads /D= only unquoted (as cmd passes
 # it): so the folder comes in two words, which Wine joins with a space.
-LC_ALL=C.UTF-8 "$wine" "$tmp/setup.exe" /S '/D=C:\Logiciels' 'Élèves\Verlanor' >"$tmp/setup.log" 2>&1 || fail "the install into a folder of its own failed"
+LC_CTYPE=C.UTF-8 "$wine" "$tmp/setup.exe" /S '/D=C:\Logiciels' 'Élèves\Verlanor' >"$tmp/setup.log" 2>&1 || fail "the install into a folder of its own failed"
 "$wineserver" -w
 "$wine" "$tmp/setup.exe" /S >"$tmp/setup.log" 2>&1 || fail "the install over it failed"
 "$wineserver" -w
@@ -272,13 +315,58 @@ rmdir "$drive/Autre"
 left_nothing upgrade
 note "installer: an upgrade installs into the folder it finds, one moved elsewhere leaves one copy"
 
+# --- the installer's language: a first install asks for it, Windows' own
+# chosen already (French where it is neither French nor English), and its
+# window then speaks it; Escape on the first page ends it with nothing done
+while IFS='|' read -r windows keys installer_title; do
+    LC_MESSAGES=$windows "$wine" "$tmp/setup.exe" </dev/null >"$tmp/setup.log" 2>&1 &
+    # shellcheck disable=SC2086 # keys: none, or the ones that change the choice
+    answer Verlanor $keys Return || fail "no language dialog \"Verlanor\" in a $windows Windows: $(visible_titles)"
+    answer "$installer_title" Escape \
+        || fail "in a $windows Windows, after \"$keys\" Return, no window \"$installer_title\": $(visible_titles)"
+    all_ended || fail "the installer still runs after Escape on its first page"
+    left_nothing "the installer ended on its first page"
+    note "installer in a $windows Windows: the language dialog${keys:+, $keys,} then \"$installer_title\""
+done <<EOF
+fr_FR.UTF-8||Installation de Verlanor
+$english||Verlanor Setup
+fr_FR.UTF-8|Up|Verlanor Setup
+de_DE.UTF-8||Installation de Verlanor
+EOF
+
+# --- the language kept: an install in an English Windows, upgraded in a
+# French one, stays English, shortcut and uninstaller; /LANG= chooses in any
+LC_MESSAGES=$english "$wine" "$tmp/setup.exe" /S >"$tmp/setup.log" 2>&1 || fail "the silent install in English failed"
+"$wineserver" -w
+"$wine" "$tmp/setup.exe" /S >"$tmp/setup.log" 2>&1 || fail "the upgrade in a French Windows failed"
+"$wineserver" -w
+entry_has system.reg "$uninstall_key" Language 'dword:00000409' || fail "the install in English, upgraded, is not English (1033)"
+holds_string "$machine_lnk" "$english_description" || fail "the shortcut of the install in English has not its English description"
+"$wine" "$installed/desinstaller.exe" >"$tmp/uninstall.log" 2>&1 &
+# (MUI's uninstall pages put a blank after the title.)
+answer "Verlanor Uninstall ?" Escape || fail "the uninstaller of the install in English, in a French Windows, is not English: $(visible_titles)"
+all_ended || fail "the uninstaller still runs after Escape"
+uninstall "$installed"
+left_nothing "english"
+LC_MESSAGES=$english "$wine" "$tmp/setup.exe" /S /LANG=1036 >"$tmp/setup.log" 2>&1 || fail "the silent install with /LANG=1036 failed"
+"$wineserver" -w
+entry_has system.reg "$uninstall_key" Language 'dword:0000040c' || fail "/LANG=1036 in an English Windows did not install in French"
+holds_string "$machine_lnk" "$description" || fail "the shortcut of the install with /LANG=1036 has not its French description"
+uninstall "$installed"
+left_nothing "/LANG=1036"
+note "installer: its language stays with the install, its upgrade and its uninstaller; /LANG= chooses it"
+
 # --- the MSI, for all users, installed and removed as deployment tools do
 # (from Windows' own folder, which the snapshots leave out)
 cp "$msi" "$drive/windows/temp/verlanor.msi"
 "$wine" msiexec /i 'C:\windows\temp\verlanor.msi' /qn >"$tmp/msi.log" 2>&1 || fail "the silent MSI install failed"
 "$wineserver" -w
-msi_key=$(grep -o '^\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\{[0-9A-F-]*}\]' "$WINEPREFIX/system.reg" \
-    | tr -d '[]' | while read -r key; do entry_has system.reg "$key" DisplayName '"Verlanor"' && echo "$key"; done | head -n1)
+# The machine's uninstall entries of Windows Installer named Verlanor.
+msi_entries() {
+    grep -o '^\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\{[0-9A-F-]*}\]' "$WINEPREFIX/system.reg" \
+        | tr -d '[]' | while read -r key; do entry_has system.reg "$key" DisplayName '"Verlanor"' && echo "$key"; done
+}
+msi_key=$(msi_entries | head -n1)
 [ -n "$msi_key" ] || fail "the MSI made no uninstall entry named Verlanor"
 entry_has system.reg "$msi_key" Publisher '"Tavro"' || fail "the MSI's uninstall entry has no publisher"
 entry_has system.reg "$msi_key" URLInfoAbout '"https://www.tavro.example/"' || fail "the MSI's uninstall entry has no web address"
@@ -289,11 +377,22 @@ entry_has system.reg "$msi_key" InstallDate "\"$(date +%Y%m%d)\"" || fail "the M
 msi_lnk=$machine_lnk
 [ -f "$msi_lnk" ] || msi_lnk=$(find "$drive/users" -path '*/Start Menu/Programs/Verlanor.lnk' | head -n1)
 check_installed "$installed" "${msi_lnk:-$machine_lnk}" msi
-"$wine" msiexec /x 'C:\windows\temp\verlanor.msi' /qn >"$tmp/msi.log" 2>&1 || fail "the silent MSI uninstall failed"
+entry_has system.reg "$msi_key" Language 'dword:0000040c' || fail "the French MSI's uninstall entry is not French (1036)"
+# The English MSI of this version takes the French one's place: one entry,
+# English, and the shortcut's English description.
+cp "$msi_en" "$drive/windows/temp/verlanor-en.msi"
+LC_MESSAGES=$english "$wine" msiexec /i 'C:\windows\temp\verlanor-en.msi' /qn >"$tmp/msi.log" 2>&1 || fail "the English MSI's install failed"
 "$wineserver" -w
-rm "$drive/windows/temp/verlanor.msi"
+msi_keys=$(msi_entries)
+[ "$(echo "$msi_keys" | wc -w)" -eq 1 ] && [ "$msi_keys" != "$msi_key" ] \
+    || fail "the English MSI did not replace the French one: uninstall entries $msi_keys (the French one's: $msi_key)"
+entry_has system.reg "$msi_keys" Language 'dword:00000409' || fail "the English MSI's uninstall entry is not English (1033)"
+holds_string "${msi_lnk:-$machine_lnk}" "$english_description" || fail "the English MSI's shortcut has not its English description"
+"$wine" msiexec /x 'C:\windows\temp\verlanor-en.msi' /qn >"$tmp/msi.log" 2>&1 || fail "the English MSI's silent uninstall failed"
+"$wineserver" -w
+rm "$drive/windows/temp/verlanor.msi" "$drive/windows/temp/verlanor-en.msi"
 left_nothing msi
-note "MSI: installs for all users and uninstalls silently, leaving nothing"
+note "MSI: installs for all users and uninstalls silently, leaving nothing; the English one replaces the French one"
 
 # --- the archive, unzipped elsewhere
 mkdir -p "$drive/portable"

@@ -26,7 +26,7 @@ if [ -z "${VERLANOR_UIA_DIR:-}" ]; then
     exec "$repo/tests/windows/in-xvfb.sh" "$0" "$tree" "$src"
 fi
 tmp=$VERLANOR_UIA_DIR
-title='Verlanor - Un programme de Tavro V1.1'
+title="Verlanor - Un programme de Tavro V${VERLANOR_VERSION:?names no version: the title ends with PROJECT_VERSION}"
 app_pid='' client_pid=''
 test_name=uia-wine fail_log=client.log
 stop() {
@@ -41,8 +41,8 @@ run() { "$repo/tests/windows/wine-run.sh" "$qt" "$@"; }
 run wineboot --init >"$tmp/wineboot.log" 2>&1 || fail "wineboot failed"
 
 mkdir -p "$tmp/pictures"
-for name in image1 image2 image3 image4 image5 image6 image7 image8 Lampe0 Lampe1; do
-    cp "$src/pictures/$name.bmp" "$tmp/pictures/"
+for name in $(cat "$src/pictures/picture-files.txt"); do
+    cp "$src/pictures/$name" "$tmp/pictures/"
 done
 # Wine notes each call of a function of its UI Automation that is only a
 # stub, with its arguments.

@@ -26,5 +26,16 @@ done < <(env)
 # Under Wine a test's default output to the console is lost on the way to a
 # pipe; named as a file it comes through, so that CTest shows it.
 [[ $(basename "$1") == tst_* ]] && set -- "$@" -o -,txt
+# The program speaks the user's Windows UI language, which Wine takes from
+# LC_ALL; it leaves LANGUAGE, which names a test's language as on Linux,
+# aside. So the test's language is handed on as LC_ALL: French unless the
+# test names another (en, or a full name such as en_GB).
+language=${LANGUAGE:-fr}
+language=${language%%:*}
+case $language in
+*_*) ;;
+en) language=en_US ;;
+*) language=${language}_${language^^} ;;
+esac
 # Debian puts the 64-bit loader out of PATH (the wine package adds a wrapper).
-exec "${WINE:-/usr/lib/wine/wine64}" "$@"
+exec env LC_ALL="$language.UTF-8" "${WINE:-/usr/lib/wine/wine64}" "$@"

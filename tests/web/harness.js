@@ -1,6 +1,7 @@
 // What the browser tests share: a web server on 127.0.0.1 for a copy of the
 // package's folder, one of Debian's browsers driven through puppeteer-core
-// (Chromium over the DevTools protocol, Firefox ESR over WebDriver BiDi), and
+// (Chromium over the DevTools protocol, Firefox ESR over WebDriver BiDi) or
+// selenium-webdriver (WebKitGTK over classic WebDriver, webkit.js), and
 // the program's window on the page: found, worked with the mouse and the
 // keyboard, and compared to the pixel with the Linux build's grabs.
 import {spawn} from 'node:child_process';
@@ -46,7 +47,7 @@ export function copyPackage(packageDir)
 {
     const root = fs.mkdtempSync(path.join(os.tmpdir(), 'verlanor-web-'));
     fs.cpSync(packageDir, path.join(root, 'verlanor'), {recursive: true});
-    return {root, dir: path.join(root, 'verlanor'), remove: () => fs.rmSync(root, {recursive: true, force: true})};
+    return {root, dir: path.join(root, 'verlanor'), remove: () => fs.rmSync(root, {recursive: true, force: true, maxRetries: 10, retryDelay: 200})};
 }
 
 // How the servers a school may have answer:
@@ -157,9 +158,9 @@ export async function startXvfb(screen = '1280x1024x24')
 // when given, names 127.0.0.1 there); or Debian's
 // Firefox ESR, which draws WebGL in software (Mesa's llvmpipe) only in a
 // window, in a private Xvfb; or Debian's WebKitGTK, likewise, with room for
-// its browser's bar (webkit.js). The browser asks for `languages`
-// (navigator.languages), French unless told, as the grabs are. Returns the
-// browser; its close() ends the X server too.
+// its browser's bar (webkit.js). Chromium and Firefox ask for `languages`
+// (navigator.languages), French unless told, as the grabs are; WebKitGTK for
+// the system's. Returns the browser; its close() ends the X server too.
 export async function launch(browser, profileDir, languages = ['fr-FR', 'fr'], {hostAlias} = {})
 {
     if (browser === 'chromium') {
@@ -196,7 +197,7 @@ export async function launch(browser, profileDir, languages = ['fr-FR', 'fr'], {
     if (browser === 'webkit') {
         const x = await startXvfb('1600x1200x24');
         try {
-            const webkit = await launchWebKit(x.display, profileDir, languages);
+            const webkit = await launchWebKit(x.display, profileDir);
             return {...webkit, close: () => webkit.close().finally(x.stop)};
         } catch (error) {
             x.stop();
@@ -291,6 +292,22 @@ export class Program {
             await sleep(50);
         }
         fail('the window with no page shown did not appear in its place');
+    }
+
+    // Waits for the window's frame, at its place, whatever its client area
+    // shows.
+    async waitForFrame(timeout = 30000)
+    {
+        const deadline = Date.now() + timeout;
+        while (Date.now() < deadline) {
+            const corner = await this.shot(1, 1, {x: kWindowPlace.x + 20, y: kWindowPlace.y + 10});
+            if (!kBackground.every((c, i) => corner.data[i] === c)) {
+                await sleep(300);
+                return;
+            }
+            await sleep(50);
+        }
+        fail('the window\'s frame did not appear in its place');
     }
 
     // Waits for `image` to show anywhere on the page, and returns its top

@@ -691,8 +691,10 @@ async function keyboards(program, run)
                                   {userAgent: tablet.userAgent, platform: tablet.platform});
         await run.open();
         // Qt hides the keyboard's cues, such as the focus's dotted frame,
-        // where the page says it is a Mac's, until the keyboard is used.
-        await program.page.waitForFunction(() => document.getElementById('etat').hidden, {timeout: 30000});
+        // where the page says it is a Mac's, until the keyboard is used: once
+        // the window is there (its frame on the page), the focus goes round
+        // and back.
+        await program.waitForFrame();
         await program.press('Tab');
         await program.pressShifted('Tab');
         await program.findWindow();

@@ -135,14 +135,15 @@ class Page {
 }
 
 // Starts WebKitWebDriver in the private X server `display`, and MiniBrowser
-// through it, asking for `languages` (WebKitGTK takes them from the
-// environment's LANGUAGE); close() ends both.
-export async function launchWebKit(display, profileDir, languages)
+// through it; close() ends both. WebKitGTK asks for the languages of the
+// system's locale, which the tests leave as it is: the page and the program
+// speak French to a browser that asks for none of their languages.
+export async function launchWebKit(display, profileDir)
 {
     const port = await freePort();
     // MiniBrowser keeps its caches and data where the profile is.
     const env = {...process.env, DISPLAY: display, XDG_CACHE_HOME: profileDir, XDG_DATA_HOME: profileDir,
-                 XDG_CONFIG_HOME: profileDir, LANGUAGE: languages.map(name => name.replace('-', '_')).join(':')};
+                 XDG_CONFIG_HOME: profileDir};
     const server = spawn('WebKitWebDriver', [`--port=${port}`], {env, stdio: 'ignore'});
     const url = `http://127.0.0.1:${port}`;
     try {
@@ -160,9 +161,13 @@ export async function launchWebKit(display, profileDir, languages)
         await driver.manage().setTimeouts({script: 120000, pageLoad: 120000});
         return {
             newPage: async () => new Page(driver),
+            // Once the browser's processes have ended, which may still write
+            // in the profile while they go.
             close: async () => {
                 await driver.quit().catch(() => {});
+                const ended = new Promise(resolve => server.once('exit', resolve));
                 server.kill();
+                await ended;
             },
         };
     } catch (error) {

@@ -27,7 +27,8 @@ QStringList uiLanguages();
 void showMainWindow(QWidget& window);
 
 // Called once, when the application object has been made: whatever ending
-// the program takes on the platform beyond leaving its event loop.
+// the program takes on the platform beyond leaving its event loop, and, in a
+// browser, the page's reading of the program (PageReading.h).
 void setUp();
 
 } // namespace plat::session

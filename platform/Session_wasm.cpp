@@ -1,5 +1,7 @@
 #include "platform/Session.h"
 
+#include "platform/PageReading.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -204,6 +206,7 @@ void setUp()
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     followPixelRatio();
 #endif
+    page::startReading();
 }
 
 } // namespace plat::session

@@ -58,6 +58,18 @@ zopfli -c "$tree/verlanor.js" >"$tree/verlanor.js.gz"
 wasm=$(content_named "$tree/verlanor.wasm.gz" verlanor wasm.gz)
 script=$(content_named "$tree/verlanor.js.gz" verlanor js.gz)
 texts=$(content_named "$web/texts.js" texts js)
+# With Qt 6.8 and later the program hands its accessible objects to the page,
+# whose reader screen readers read; an older Qt's build cannot be read, and
+# its page says so.
+qt_version=$(sed -n 's/^set(PACKAGE_VERSION "\(.*\)")/\1/p' "$qt"/lib/cmake/Qt6/Qt6ConfigVersion*.cmake | head -n 1)
+[ -n "$qt_version" ] || { echo "package-web.sh: no Qt version in $qt" >&2; exit 1; }
+reader=''
+if dpkg --compare-versions "$qt_version" ge 6.8; then
+    kept='Qt>=6.8' dropped='Qt<6.8'
+    reader=$(content_named "$web/screen-reader.js" screen-reader js)
+else
+    kept='Qt<6.8' dropped='Qt>=6.8'
+fi
 # The page fetches the pictures that the build's list names.
 pictures=$(picture_files | sed "s/.*/'&'/" | paste -sd, - | sed 's/,/, /g')
 sed "s|/\* @PICTURE_FILES@:[^*]*\*/|$pictures|" "$web/page.js" >"$tree/page.js"
@@ -67,6 +79,8 @@ grep -qF "[$pictures]" "$tree/page.js" || { echo "package-web.sh: page.js has no
 page=$(content_named "$tree/page.js" page js "$texts")
 for html in index.html closed.html; do
     sed -e "s|<script src=\"page.js\">|<script src=\"$page\">|" -e "s|<script src=\"texts.js\">|<script src=\"$texts\">|" \
+        -e "s|<script src=\"screen-reader.js\">|<script src=\"$reader\">|" \
+        -e "/<!-- begin $dropped -->/,/<!-- end $dropped -->/d" -e "/<!-- \\(begin\\|end\\) $kept -->/d" \
         "$web/$html" >"$stage/$html"
     grep -qF "\"$texts\"" "$stage/$html" || { echo "package-web.sh: $html does not load texts.js" >&2; exit 1; }
 done
@@ -98,9 +112,9 @@ EOF
 # what a start with no network needs and the page does not fetch through it.
 quoted() { sed "s/.*/'&'/" | paste -sd, - | sed 's/,/, /g'; }
 files=$(cd "$stage" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | quoted)
-named=$(printf '%s\n' "$page" "$texts" "$script" "$wasm" | quoted)
-shell=$(printf '%s\n' index.html "$page" "$texts" closed.html manifest.webmanifest verlanor_48.png verlanor_64.png \
-            verlanor_128.png verlanor_256.png | quoted)
+named=$(printf '%s\n' "$page" "$texts" ${reader:+"$reader"} "$script" "$wasm" | quoted)
+shell=$(printf '%s\n' index.html "$page" "$texts" ${reader:+"$reader"} closed.html manifest.webmanifest verlanor_48.png \
+            verlanor_64.png verlanor_128.png verlanor_256.png | quoted)
 sed -e "s|@FILES@|$files|" -e "s|@CONTENT_NAMED@|$named|" -e "s|@SHELL@|$shell|" \
     "$web/service-worker.js.in" >"$stage/service-worker.js"
 

@@ -28,7 +28,10 @@ function(verlanor_translations target)
     foreach(ts IN LISTS VERLANOR_TS_FILES)
         get_filename_component(name ${ts} NAME_WE)
         set(qm ${CMAKE_CURRENT_BINARY_DIR}/translations/${name}.qm)
+        # lrelease makes no folder, and Makefile generators (the fuzzers'
+        # build) do not make an output's folder as Ninja does.
         add_custom_command(OUTPUT ${qm}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/translations
             COMMAND ${VERLANOR_LRELEASE} -silent ${ts} -qm ${qm}
             DEPENDS ${ts} VERBATIM)
         list(APPEND qm_files ${qm})

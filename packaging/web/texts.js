@@ -11,6 +11,10 @@ const kPageTexts = {
         readers: "Cette version de Verlanor pour le navigateur n'est pas lisible par un lecteur d'écran : le navigateur "
             + "n'en reçoit qu'une image. Pour suivre Verlanor avec un lecteur d'écran, installez la version pour Debian "
             + "ou pour Windows, qu'Orca et les lecteurs d'écran de Windows lisent page par page.",
+        // Said instead where the page's reader runs (screen-reader.js).
+        readable: "Verlanor se lit avec un lecteur d'écran, comme sur le bureau. La touche Tab passe d'une commande à "
+            + "l'autre dans l'ordre du programme, Espace actionne un bouton, et le programme annonce ce qu'il fait. Les "
+            + 'interrupteurs S1 et S2 ne prennent pas le focus : atteignez-les en mode navigation, puis activez-les.',
         loading: 'Chargement de Verlanor…',
         cannotLoad: "Verlanor n'a pas pu être chargé. Vérifiez la connexion, puis rechargez la page.",
         cannotRun: 'Verlanor ne peut pas fonctionner dans ce navigateur : il lui faut WebAssembly, WebGL et '
@@ -21,6 +25,9 @@ const kPageTexts = {
         readers: 'This browser version of Verlanor cannot be read by a screen reader: the browser only gets a picture '
             + 'of it. To follow Verlanor with a screen reader, install the version for Debian or for Windows, which '
             + "Orca and Windows' screen readers read page by page.",
+        readable: 'Verlanor can be read with a screen reader, as on the desktop. The Tab key goes from one control to '
+            + "the next in the program's order, Space works a button, and the program announces what it does. The "
+            + 'switches S1 and S2 do not take the focus: reach them in browse mode, then activate them.',
         loading: 'Loading Verlanor…',
         cannotLoad: 'Verlanor could not be loaded. Check the connection, then reload the page.',
         cannotRun: 'Verlanor cannot run in this browser: it needs WebAssembly, WebGL and DecompressionStream.',

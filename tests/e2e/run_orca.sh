@@ -123,6 +123,9 @@ export HOME=$home XDG_RUNTIME_DIR=$tmp/xdg XDG_CONFIG_HOME=$home/.config XDG_DAT
     XDG_CACHE_HOME=$home/.cache GSETTINGS_BACKEND=memory PYTHONUNBUFFERED=1
 unset AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS SPEECHD_ADDRESS
 
-dbus-run-session -- "$python" "$here/orca_e2e.py" "$exe" "$tmp/run" "$tmp" 2>"$tmp/dbus.log"
+# The script that starts Orca and works the program: orca_e2e.py, or the one
+# VERLANOR_ORCA_DRIVER names, given the same arguments (the browser build's,
+# tests/web/orca_web.py, is given the browser as the program).
+dbus-run-session -- "$python" "${VERLANOR_ORCA_DRIVER:-$here/orca_e2e.py}" "$exe" "$tmp/run" "$tmp" 2>"$tmp/dbus.log"
 status=$?
 exit "$status"

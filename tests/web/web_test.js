@@ -89,10 +89,15 @@ async function look(program, run)
         return {text: p.textContent, lang: document.documentElement.lang, width: box.width, height: box.height,
                 first: document.body.firstElementChild === p};
     });
-    if (line.lang !== 'fr' || !line.first || !/Orca/.test(line.text) || !/Windows/.test(line.text)
-        || line.width > 1 || line.height > 1)
-        fail(`no hidden French line for screen readers first in the page: ${JSON.stringify(line)}`);
-    note('the page opens with a French line for screen readers, drawn nowhere');
+    // A build that screen readers can read says so; one that they cannot
+    // sends them to the desktop versions.
+    const truth = readable() ? /se lit avec un lecteur d'écran/.test(line.text)
+                             : /Orca/.test(line.text) && /Windows/.test(line.text);
+    if (line.lang !== 'fr' || !line.first || !truth || line.width > 1 || line.height > 1)
+        fail(`no hidden French line for screen readers first in the page, telling whether this build can be read: `
+             + JSON.stringify(line));
+    note(`the page opens with a French line for screen readers, drawn nowhere: ${readable() ? 'it' : 'it cannot'} `
+         + 'be read');
     await program.findWindow();
     await program.expect('none-rest');
     note(`the window with no page shown equals none-rest.png, its client area at ${program.client.x},${program.client.y}`);
@@ -324,6 +329,261 @@ async function installable(program, run)
     if (errors.length || manifest.name !== 'Verlanor' || manifest.lang !== 'fr')
         fail(`the manifest at ${url}: ${JSON.stringify(errors)} ${data}`);
     note(`installable, by its manifest ${new URL(url).pathname} with ${manifest.icons.length} icons`);
+}
+
+// Whether the build hands the program's accessible objects to the page:
+// with Qt 6.8 and later, whose package has the page's reader (screen-reader.<hash>.js).
+function readable()
+{
+    return fs.readdirSync(packageDir).some(name => /^screen-reader\..*js$/.test(name));
+}
+
+class Skipped extends Error {}
+
+// Chromium's accessibility tree, as a screen reader gets it: the objects
+// that are not ignored, each {role, name, description, value, focused,
+// children}; a paragraph is named by its text.
+async function accessibleTree(session)
+{
+    const {nodes} = await session.send('Accessibility.getFullAXTree');
+    const byId = new Map(nodes.map(node => [node.nodeId, node]));
+    const shape = node => {
+        const children = [];
+        for (const id of node.childIds || []) {
+            const child = byId.get(id);
+            if (!child)
+                continue;
+            const shaped = shape(child);
+            if (child.ignored || ['generic', 'none', 'InlineTextBox'].includes(shaped.role))
+                children.push(...shaped.children);
+            else
+                children.push(shaped);
+        }
+        const property = name => node.properties?.find(p => p.name === name)?.value.value;
+        const shaped = {role: node.role?.value, name: node.name?.value || '', description: node.description?.value || '',
+                        value: node.value?.value, focused: !!property('focused'), children};
+        // What a leaf holds is its text, already its name.
+        if (shaped.role === 'paragraph')
+            shaped.name = children.map(child => child.name).join('');
+        if (['paragraph', 'heading', 'button', 'textbox', 'image', 'StaticText'].includes(shaped.role))
+            shaped.children = [];
+        return shaped;
+    };
+    return shape(nodes[0]);
+}
+
+function* descendants(node)
+{
+    for (const child of node.children) {
+        yield child;
+        yield* descendants(child);
+    }
+}
+
+function find(tree, role, name)
+{
+    return [...descendants(tree)].find(node => node.role === role && (name === undefined || node.name === name));
+}
+
+// A node as a line: its role, name, "description" and [value].
+function line(node)
+{
+    return `${node.role} ${node.name}${node.description ? ` "${node.description.trim()}"` : ''}`
+           + `${node.role === 'textbox' ? ` [${node.value ?? ''}]` : ''}`;
+}
+
+// A page's region as lines, each indented by its depth.
+function outline(node, depth = 0)
+{
+    return [' '.repeat(2 * depth) + line(node), ...node.children.flatMap(child => outline(child, depth + 1))];
+}
+
+// What each page reads: its lamp at rest, its title, a description of its
+// circuit, its fields by their rows and its symbol box's texts (equations
+// in words).
+const kRows = {1: ['L pour S1 = 0', 'L pour S1 = 1'],
+               2: ['L pour S1 = 0 et S2 = 0', 'L pour S1 = 0 et S2 = 1', 'L pour S1 = 1 et S2 = 0',
+                   'L pour S1 = 1 et S2 = 1']};
+const kPagesRead = {
+    OUI: {lamp: 'éteinte', title: 'Fonction OUI ou fonction YES', inputs: 1, symbol: ['S1', 'L', 'L égale S1']},
+    NON: {lamp: 'allumée', title: 'Fonction NON ou fonction NOT', inputs: 1, symbol: ['S1', 'L', 'L égale non S1']},
+    ET: {lamp: 'éteinte', title: 'Fonction ET ou fonction AND', inputs: 2, symbol: ['S1', 'L', 'L égale S1 et S2', 'S2']},
+    OU: {lamp: 'éteinte', title: 'Fonction OU ou fonction OR', inputs: 2, symbol: ['S1', 'L', 'L égale S1 ou S2', 'S2']},
+    NAND: {lamp: 'allumée', title: 'Fonction NON-ET ou fonction NAND', inputs: 2,
+           symbol: ['S1', 'L', 'L égale non (S1 et S2)', 'S2', 'L égale non S1 ou non S2']},
+    NOR: {lamp: 'allumée', title: 'Fonction NON-OU ou fonction NOR', inputs: 2,
+          symbol: ['S1', 'L', 'L égale non (S1 ou S2)', 'S2', 'L égale non S1 et non S2']},
+    OUX: {lamp: 'éteinte', title: 'Fonction OUX ou fonction XOR', inputs: 2,
+          symbol: ['S1', 'L', 'L égale S1 ou exclusif S2', 'S2', 'L égale S1 et non S2, ou non S1 et S2']},
+};
+const kTitle = `Verlanor - Un programme de Tavro V${process.env.VERLANOR_VERSION}`;
+const kHint = 'Indiquer la valeur logique "1" ou "0" de la lampe L';
+
+// What a screen reader finds in the page, in Chromium's accessibility tree:
+// the program read as the desktop's screen readers read it, the page's
+// focus where the program's is, and its announcements in the live region,
+// while the program is worked by the keyboard and by a screen reader's own
+// actions (activating a control, moving the focus to one).
+async function reading(program, run)
+{
+    await run.open();
+    await program.findWindow();
+    const session = await program.page.createCDPSession();
+    // Every text the live region is given, in order.
+    const heard = () => program.page.evaluate(() => window.heardForTest.slice());
+    await program.page.evaluate(() => {
+        window.heardForTest = [];
+        const live = document.querySelector('[aria-live="polite"]');
+        new MutationObserver(() => window.heardForTest.push(live.textContent))
+            .observe(live, {childList: true, subtree: true, characterData: true});
+    });
+    // Waits until `probe(tree)` holds; fails with what the tree showed.
+    const until = async (what, probe, timeout = 10000) => {
+        const deadline = Date.now() + timeout;
+        let tree;
+        do {
+            tree = await accessibleTree(session);
+            const found = probe(tree);
+            if (found)
+                return found;
+            await sleep(100);
+        } while (Date.now() < deadline);
+        const on = [...descendants(tree)].find(node => node.focused);
+        fail(`${what}; the focus is on ${on ? line(on) : 'nothing'}, and the page reads:\n${outline(tree).join('\n')}`);
+    };
+    const focused = tree => [...descendants(tree)].find(node => node.focused);
+    const said = async (what, text) => {
+        const deadline = Date.now() + 10000;
+        let texts;
+        do {
+            texts = await heard();
+            if (texts.at(-1) === text)
+                return;
+            await sleep(100);
+        } while (Date.now() < deadline);
+        fail(`the live region did not say "${text}" after ${what}: it said ${JSON.stringify(texts.slice(-4))}`);
+    };
+
+    const window = await until('no main part named by the window', tree => find(tree, 'main', kTitle));
+    const bar = find(window, 'group', 'Fonctions disponibles');
+    const captions = bar?.children.map(node => `${node.role} ${node.name}`);
+    const expected = ['OUI', 'NON', 'ET', 'OU', 'NON-ET', 'NON-OU', 'OUX', 'Quitter'].map(name => `button ${name}`);
+    if (JSON.stringify(captions) !== JSON.stringify(expected))
+        fail(`the selector bar reads ${JSON.stringify(captions)}`);
+    await until('the focus is not on OUI', tree => focused(tree)?.name === 'OUI');
+    const english = [...descendants(await accessibleTree(session))].filter(node => /Enable|Screen Reader/.test(node.name));
+    if (english.length)
+        fail(`the page reads English: ${english.map(line).join('; ')}`);
+    note('the window reads as the main part, its selector bar as a group of its buttons, OUI focused, no English');
+
+    // Every page by the keyboard, from OUI where the focus comes back.
+    for (const k of kKinds) {
+        const page = kPagesRead[k.kind];
+        await program.press('Tab', k.tab);
+        await program.press('Space');
+        await said(`Space on ${k.kind}`, `Page ${page.title}`);
+        const region = await until(`no region named ${page.title}`, tree => find(tree, 'region', page.title));
+        const lines = outline(region);
+        const fields = [...descendants(region)].filter(node => node.role === 'textbox');
+        const symbol = [...descendants(region)].find(node => node.role === 'group' && /^Symbole/.test(node.name));
+        const texts = symbol?.children.filter(node => node.role !== 'image').map(node => node.name);
+        const problems = [
+            region.children[0] && line(region.children[0]) !== `heading ${page.title}` && 'its title is not its first heading',
+            JSON.stringify(fields.map(line)) !== JSON.stringify(kRows[page.inputs].map(row => `textbox ${row} "${kHint}" []`))
+                && 'its fields are not named by their rows, with the hint, empty',
+            !lines.some(l => l.trim() === 'button Interrupteur S1 "au repos"') && 'S1 does not read at rest',
+            !lines.some(l => l.trim() === `image Lampe L "${page.lamp}"`) && `the lamp does not read ${page.lamp}`,
+            JSON.stringify(texts) !== JSON.stringify(page.symbol) && 'its symbol box does not read its equations',
+            lines.some(l => /_|○/.test(l)) && 'a negation bar or a ring is read',
+            !region.description && 'its circuit is not described',
+        ].filter(Boolean);
+        if (problems.length)
+            fail(`the ${k.kind} page: ${problems.join('; ')}; it reads:\n${lines.join('\n')}`);
+        await program.press('Escape');
+        await said(`Escape on the ${k.kind} page`, `Page ${page.title} fermée`);
+        await program.pressShifted('Tab', k.tab);
+        await until(`the focus is not back on OUI after the ${k.kind} page`, tree => focused(tree)?.name === 'OUI'
+                    && !find(tree, 'region', page.title));
+        note(`${k.kind}: opened by Tab and Space, read as a region "${page.title}", its title first, `
+             + `${fields.length} fields by their rows, its equations in words; closed by Escape`);
+    }
+
+    // The ET page worked as a screen reader works it.
+    const et = kKinds.find(k => k.kind === 'ET');
+    await program.press('Tab', et.tab);
+    await program.press('Enter');
+    await said('Enter on ET', 'Page Fonction ET ou fonction AND');
+    // The focus back on OUI, where the grabs have it.
+    await program.pressShifted('Tab', et.tab);
+    // A screen reader's activation of a switch, which never has the focus,
+    // presses it once: the circuit shows S1 alone actuated.
+    const activate = name => program.page.evaluate(caption => {
+        [...document.querySelectorAll('#programme button')].find(b => b.textContent === caption).click();
+    }, name);
+    await activate('Interrupteur S1');
+    await said('activating S1', 'Interrupteur S1 actionné, lampe éteinte');
+    await program.expect('ET-s1');
+    await activate('Interrupteur S2');
+    await said('activating S2', 'Interrupteur S2 actionné, lampe allumée');
+    await program.expect('ET-s1s2');
+    await until('S1, S2 and the lamp do not read actuated and lit', tree =>
+        find(tree, 'button', 'Interrupteur S1')?.description === 'actionné'
+        && find(tree, 'button', 'Interrupteur S2')?.description === 'actionné'
+        && find(tree, 'image', 'Lampe L')?.description === 'allumée');
+    if (focused(await accessibleTree(session))?.name !== 'OUI')
+        fail('activating the switches moved the focus off OUI');
+    note('activating S1 then S2 presses each once: the lamp lights, both announced, the window equals ET-s1s2.png');
+
+    // Tab from the selector bar through "Annuler" to the first field,
+    // focused by its name. A screen reader that moves the focus to the third
+    // field moves the program's: a digit typed lands there, and Shift+Tab
+    // goes back from there. The answers typed, one wrong, and checked.
+    const values = tree => [...descendants(tree)].filter(node => node.role === 'textbox').map(node => node.value ?? '');
+    await program.press('Tab', kTabsToFirstField);
+    await until('the focus is not on the first field', tree => focused(tree)?.name === kRows[2][0]);
+    await program.page.evaluate(name => {
+        [...document.querySelectorAll('#programme input')].find(i => i.getAttribute('aria-label') === name).focus();
+    }, kRows[2][2]);
+    await program.type('0');
+    await until('the digit did not land in the third field', tree => values(tree).join(',') === ',,0,');
+    await program.pressShifted('Tab', 2);
+    await until('Shift+Tab twice from the third field is not on the first', tree => focused(tree)?.name === kRows[2][0]);
+    for (const typed of ['0', 'Tab', '0', 'Tab', 'Tab', '0'])
+        await (typed === 'Tab' ? program.press('Tab') : program.type(typed));
+    await until('the fields do not show what was typed', tree => values(tree).join('') === '0000');
+    await program.press('Enter');
+    await said('Enter in a field', '3 réponses justes, 1 à refaire');
+    await until('the fields do not read their marks', tree => JSON.stringify([...descendants(tree)]
+        .filter(node => node.role === 'textbox').map(node => [node.description, node.value ?? '']))
+        === JSON.stringify([['juste', '0'], ['juste', '0'], ['juste', '0'], ['à refaire', '']]));
+    const before = (await heard()).length;
+    await program.press('Enter');
+    await said('Enter again', '3 réponses justes, 1 à refaire');
+    if ((await heard()).length <= before)
+        fail('the same summary was not given to the live region again');
+    note('Tab from OUI lands on "L pour S1 = 0 et S2 = 0"; a digit typed where a screen reader moved the focus '
+         + 'lands in that field; Enter checks: marks read, the summary announced, again at the next check');
+
+    // A touch screen's keyboard types into the field's element itself, as
+    // into any entry of a page: the program takes its text, and checks it.
+    await program.page.evaluate(name => {
+        const field = [...document.querySelectorAll('#programme input')].find(i => i.getAttribute('aria-label') === name);
+        field.value = '1';
+        field.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: 'insertText', data: '1'}));
+    }, kRows[2][3]);
+    await program.press('Enter');
+    await said('a digit typed by a touch screen\'s keyboard, then Enter', '4 réponses justes, aucune à refaire');
+    note('a digit typed into the last field by a touch screen\'s keyboard is the program\'s: all four are right');
+
+    // "Effacer tout", two Tabs on, then Escape closes the page.
+    await program.press('Tab', 2);
+    await until('the focus is not on "Effacer tout"', tree => focused(tree)?.name === 'Effacer tout');
+    await program.press('Space');
+    await said('Space on "Effacer tout"', 'Table de vérité effacée, interrupteurs au repos, lampe éteinte');
+    await program.press('Escape');
+    await said('Escape', 'Page Fonction ET ou fonction AND fermée');
+    await program.expect('none-rest');
+    note('"Effacer tout" and Escape announced; the window equals none-rest.png');
 }
 
 // The whole folder as a browser fetches it, compressed: gzip -9 of each file.
@@ -944,7 +1204,7 @@ async function smallScreens(program, run)
          + 'does not scroll');
 }
 
-const cases = {look, boxes, quit, offline, installable, language, english, keyboards, zoom,
+const cases = {look, boxes, quit, offline, installable, language, english, reading, keyboards, zoom,
                'small-screens': smallScreens};
 // Those that start their own servers and browsers.
 const networkCases = {transfer, progress, update};
@@ -955,6 +1215,8 @@ async function main()
         return size();
     if (!cases[testCase] && !networkCases[testCase])
         fail(`no case ${testCase}; cases: ${[...Object.keys(cases), ...Object.keys(networkCases)].join(', ')}`);
+    if (testCase === 'reading' && !readable())
+        throw new Skipped("this build's Qt (before 6.8) hands the page nothing to read, which the page says");
     const copy = copyPackage(packageDir);
     const keepDir = fs.mkdtempSync(path.join(copy.root, 'kept-'));
     // WebKitGTK's driver shows nothing of the page's console: the pages
@@ -1008,6 +1270,11 @@ async function main()
 }
 
 main().then(() => note('passed'), error => {
+    if (error instanceof Skipped) {
+        note(`skipped: ${error.message}`);
+        process.exitCode = 77;
+        return;
+    }
     note(`FAILED: ${error.message}`);
     process.exitCode = 1;
 });

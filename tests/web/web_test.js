@@ -1154,6 +1154,16 @@ async function smallScreens(program, run)
         .catch(async () => fail(`the wheel did not scroll the page to its right edge: ${JSON.stringify(await extent())}`));
     const field = await at(oui.field);
     await screen.tap(...field);
+    // The page's focus on a field of the page's that lies over the one
+    // tapped, which a browser brings into view above its keyboard, and the
+    // page where it was.
+    await page.waitForFunction(([x, y]) => {
+        const r = document.activeElement.getBoundingClientRect();
+        return document.activeElement.tagName === 'INPUT' && r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
+    }, {timeout: 5000}, field).catch(async () => fail('the page\'s focus is on no field over the answer field tapped: '
+        + await page.evaluate(() => `${document.activeElement.tagName} at ${JSON.stringify(document.activeElement.getBoundingClientRect())}`)));
+    if ((await extent()).x !== farRight)
+        fail(`a tap on the answer field scrolled the page: ${JSON.stringify(await extent())}`);
     await screen.type(oui.answers[0]);
     await screen.tap(...(await at(kVerification)));
     // The field's text green, in a picture of the field where it lies on the

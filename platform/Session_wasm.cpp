@@ -2,7 +2,10 @@
 
 #include "platform/PageReading.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QString>
@@ -12,6 +15,7 @@
 #include <QWindow>
 
 #include <emscripten.h>
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <string>
@@ -55,7 +59,114 @@ protected:
 };
 #endif
 
+// In a browser Qt draws every window's title bar itself, the message boxes'
+// too, with the application's icon where a window has none of its own, and
+// Qt's logo where the application has none either: the boxes take the main
+// window's icon, the program's, as soon as it has one.
+class IconForBoxes : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowIconChange && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->isWindow() && QGuiApplication::windowIcon().isNull())
+            QGuiApplication::setWindowIcon(static_cast<QWidget*>(watched)->windowIcon());
+        return false;
+    }
+};
+
+// The element the page gave Qt to show the program in: Qt's screen.
+emscripten::val programElement()
+{
+    return emscripten::val::module_property("qtContainerElements")[0];
+}
+
+// Qt's screen takes the element's size and the page's device pixel ratio
+// again: Qt follows the browser's window, not the element.
+void screenChanged()
+{
+    emscripten::val::module_property("qtResizeContainerElement")(programElement());
+}
+
+// The page holds the whole main window: on a screen too small for it even at
+// its smallest scale, where it stands at the screen's left or top edge and
+// runs past the other, the program's element grows to the window's size, and
+// the page scrolls to every part of it. Where the window fits, its size is
+// within the element, which then keeps the page's size.
+class WholeWindowOnPage : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+            const QSize frame = static_cast<QWidget*>(watched)->frameGeometry().size();
+            if (frame != held_) {
+                held_ = frame;
+                emscripten::val style = programElement()["style"];
+                style.set("minWidth", std::to_string(frame.width()) + "px");
+                style.set("minHeight", std::to_string(frame.height()) + "px");
+                screenChanged();
+            }
+        }
+        return false;
+    }
+
+private:
+    QSize held_; // the window's size the element holds
+};
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+void followPixelRatio();
+
+// The page's device pixel ratio changed (the browser's zoom, a screen of
+// another density): Qt's screen takes the new ratio, and every window is drawn
+// again whole at it, as a page opened at that ratio draws it: Qt's backing
+// store takes the ratio when a part of it is drawn, and leaves the rest
+// blank. Qt 6.8's browser platform, as its patches here have it
+// (scripts/web/qt-patches/6.8.2/), follows the ratio itself and tells its
+// windows, which then draw themselves again whole.
+void pixelRatioChanged(emscripten::val)
+{
+    screenChanged();
+    // Each widget on its own: the window's update alone takes the parts of
+    // the backing store its children cover as still drawn.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        window->update();
+        for (QWidget* child : window->findChildren<QWidget*>())
+            child->update();
+    }
+    followPixelRatio();
+}
+
+// Watches for the next change of the ratio, which the page tells as its
+// resolution no longer matching.
+void followPixelRatio()
+{
+    emscripten::val page = emscripten::val::global("window");
+    const std::string query = "(resolution: " + std::to_string(page["devicePixelRatio"].as<double>()) + "dppx)";
+    emscripten::val once = emscripten::val::object();
+    once.set("once", true);
+    page.call<emscripten::val>("matchMedia", query)
+        .call<void>("addEventListener", std::string("change"),
+                    emscripten::val::module_property("verlanorPixelRatioChanged"), once);
+}
+
+#endif
+
 } // namespace
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+EMSCRIPTEN_BINDINGS(verlanor_session)
+{
+    emscripten::function("verlanorPixelRatioChanged", &pixelRatioChanged);
+}
+#endif
 
 // The browser loads the program as a module file of the page's folder.
 QString programFileName() { return QStringLiteral(VERLANOR_PROGRAM_FILE); }
@@ -75,7 +186,11 @@ QStringList uiLanguages()
 }
 
 // Qt's browser platform shows a window full screen unless told otherwise.
-void showMainWindow(QWidget& window) { window.showNormal(); }
+void showMainWindow(QWidget& window)
+{
+    window.installEventFilter(new WholeWindowOnPage(&window));
+    window.showNormal();
+}
 
 // In a browser the event loop never returns to main(): the program is ended
 // by hand once its last window has closed, and the page, told so, leaves for
@@ -86,6 +201,10 @@ void setUp()
         qApp, &QGuiApplication::lastWindowClosed, qApp, [] { emscripten_force_exit(0); }, Qt::QueuedConnection);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     qApp->installEventFilter(new KeyboardHandBack(qApp));
+#endif
+    qApp->installEventFilter(new IconForBoxes(qApp));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    followPixelRatio();
 #endif
     page::startReading();
 }

@@ -11,6 +11,19 @@ const text = showTexts(kPageTexts);
 
 const kPictures = [/* @PICTURE_FILES@: written in from pictures/picture-files.txt by scripts/package-web.sh */];
 
+// Emscripten unwinds the stack with a thrown 'unwind' where a call never
+// returns, such as the event loop's; one that starts after a message box
+// waited at start (the program's main() resumed) reaches the page, as an
+// error or a promise's rejection, where it is none.
+addEventListener('error', event => {
+    if (event.error === 'unwind')
+        event.preventDefault();
+});
+addEventListener('unhandledrejection', event => {
+    if (event.reason === 'unwind')
+        event.preventDefault();
+});
+
 // The share of the program downloaded, beside the progress bar, written as
 // the page's language writes a percentage.
 const kShare = new Intl.NumberFormat(document.documentElement.lang, {style: 'percent'});

@@ -60,6 +60,10 @@ window.verlanorReading = (() => {
             element.type = 'text';
             element.autocomplete = 'off';
             element.spellcheck = false;
+            // What a touch screen's keyboard types here is the program's
+            // field's text; Safari zooms the page in on a field that takes
+            // the focus with a text under 16 px.
+            element.style.fontSize = '16px';
         }
         if (node.r === 'dialog')
             attribute(element, 'aria-modal', 'true');
@@ -207,7 +211,11 @@ window.verlanorReading = (() => {
         act = programAct;
         root = document.createElement('div');
         root.id = 'programme';
-        Object.assign(root.style, {position: 'fixed', left: '0', top: '0', width: '0', height: '0',
+        // On the page, as the program's screen is, so that each element
+        // stays over its control where the page scrolls (a phone's): a
+        // browser brings the focused field into view above its on-screen
+        // keyboard where its element lies.
+        Object.assign(root.style, {position: 'absolute', left: '0', top: '0', width: '0', height: '0',
                                    opacity: '0', pointerEvents: 'none', zIndex: '-1'});
         // A plain section, which Orca speaks however many other changes come
         // with it (a page's opening adds the page's elements); with the

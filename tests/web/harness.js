@@ -1,6 +1,7 @@
 // What the browser tests share: a web server on 127.0.0.1 for a copy of the
 // package's folder, one of Debian's browsers driven through puppeteer-core
-// (Chromium over the DevTools protocol, Firefox ESR over WebDriver BiDi), and
+// (Chromium over the DevTools protocol, Firefox ESR over WebDriver BiDi) or
+// selenium-webdriver (WebKitGTK over classic WebDriver, webkit.js), and
 // the program's window on the page: found, worked with the mouse and the
 // keyboard, and compared to the pixel with the Linux build's grabs.
 import {spawn} from 'node:child_process';
@@ -11,6 +12,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import {PNG} from 'pngjs';
 import puppeteer from 'puppeteer-core';
+import {kConsoleRecorder, launchWebKit} from './webkit.js';
 
 // The picture files the program reads, as the list that the build and the
 // package scripts read names them (VERLANOR_PICTURE_LIST: pictures/picture-files.txt).
@@ -25,6 +27,8 @@ export function pictureFiles()
 export const kWindowPlace = {x: 217, y: 124};
 export const kBarOnly = {width: 912, height: 56};
 export const kWithPage = {width: 912, height: 638};
+// The page's own colour, around the window.
+const kBackground = [0x33, 0x33, 0x33];
 
 const kTypes = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.wasm': 'application/wasm',
@@ -43,7 +47,7 @@ export function copyPackage(packageDir)
 {
     const root = fs.mkdtempSync(path.join(os.tmpdir(), 'verlanor-web-'));
     fs.cpSync(packageDir, path.join(root, 'verlanor'), {recursive: true});
-    return {root, dir: path.join(root, 'verlanor'), remove: () => fs.rmSync(root, {recursive: true, force: true})};
+    return {root, dir: path.join(root, 'verlanor'), remove: () => fs.rmSync(root, {recursive: true, force: true, maxRetries: 10, retryDelay: 200})};
 }
 
 // How the servers a school may have answer:
@@ -89,8 +93,10 @@ function answer(request, response, file, data, stat, kind)
 // Serves `root` on 127.0.0.1 at a port the system chooses, answering as the
 // server `kind` of kServers; `stop()` closes it and every connection, as a
 // server that went away. `requests` lists each request answered, with its
-// status and the bytes of its body; `host` names the server in its URL.
-export async function serve(root, {kind = 'tests', host = '127.0.0.1'} = {})
+// status and the bytes of its body; `host` names the server in its URL. With
+// `recordConsole`, each page it sends records its console's errors for the
+// test to read back (see webkit.js).
+export async function serve(root, {kind = 'tests', host = '127.0.0.1', recordConsole = false} = {})
 {
     const sockets = new Set();
     const requests = [];
@@ -109,6 +115,8 @@ export async function serve(root, {kind = 'tests', host = '127.0.0.1'} = {})
                 requests.push({path: name, status: 404, bytes: 0});
                 return;
             }
+            if (recordConsole && file.endsWith('.html'))
+                data = Buffer.from(data.toString('utf8').replace('<head>', '<head>\n' + kConsoleRecorder));
             const bytes = answer(request, response, file, data, fs.statSync(file), kind);
             requests.push({path: name, status: response.statusCode, bytes});
         });
@@ -130,9 +138,9 @@ export async function serve(root, {kind = 'tests', host = '127.0.0.1'} = {})
 }
 
 // A private X server, on a display it chooses itself.
-export async function startXvfb()
+export async function startXvfb(screen = '1280x1024x24')
 {
-    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', screen, '-nolisten', 'tcp'],
                          {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
     const display = await new Promise((resolve, reject) => {
         let text = '';
@@ -149,9 +157,10 @@ export async function startXvfb()
 // Debian's Chromium, headless, with WebGL drawn by SwiftShader (`hostAlias`,
 // when given, names 127.0.0.1 there); or Debian's
 // Firefox ESR, which draws WebGL in software (Mesa's llvmpipe) only in a
-// window, in a private Xvfb. The browser asks for `languages`
-// (navigator.languages), French unless told, as the grabs are. Returns the
-// browser; its close() ends the X server too.
+// window, in a private Xvfb; or Debian's WebKitGTK, likewise, with room for
+// its browser's bar (webkit.js). Chromium and Firefox ask for `languages`
+// (navigator.languages), French unless told, as the grabs are; WebKitGTK for
+// the system's. Returns the browser; its close() ends the X server too.
 export async function launch(browser, profileDir, languages = ['fr-FR', 'fr'], {hostAlias} = {})
 {
     if (browser === 'chromium') {
@@ -180,6 +189,16 @@ export async function launch(browser, profileDir, languages = ['fr-FR', 'fr'], {
             });
             firefox.on('disconnected', x.stop);
             return firefox;
+        } catch (error) {
+            x.stop();
+            throw error;
+        }
+    }
+    if (browser === 'webkit') {
+        const x = await startXvfb('1600x1200x24');
+        try {
+            const webkit = await launchWebKit(x.display, profileDir);
+            return {...webkit, close: () => webkit.close().finally(x.stop)};
         } catch (error) {
             x.stop();
             throw error;
@@ -275,6 +294,22 @@ export class Program {
         fail('the window with no page shown did not appear in its place');
     }
 
+    // Waits for the window's frame, at its place, whatever its client area
+    // shows.
+    async waitForFrame(timeout = 30000)
+    {
+        const deadline = Date.now() + timeout;
+        while (Date.now() < deadline) {
+            const corner = await this.shot(1, 1, {x: kWindowPlace.x + 20, y: kWindowPlace.y + 10});
+            if (!kBackground.every((c, i) => corner.data[i] === c)) {
+                await sleep(300);
+                return;
+            }
+            await sleep(50);
+        }
+        fail('the window\'s frame did not appear in its place');
+    }
+
     // Waits for `image` to show anywhere on the page, and returns its top
     // left corner.
     async findImage(image, what, timeout = 15000)
@@ -323,6 +358,39 @@ export class Program {
         const kept = path.join(this.keepDir, `${name}.png`);
         fs.writeFileSync(kept, PNG.sync.write(seen));
         fail(`${name}: ${diff.count} pixels differ, the first at ${diff.first}; the window is kept in ${kept}`);
+    }
+
+    // How far Qt's frame reaches left of and above the main window's client
+    // area, in `page`, a picture of the viewport: up to the page's
+    // background.
+    frameIn(page)
+    {
+        const background = (x, y) => kBackground.every((c, i) => page.data[(y * page.width + x) * 4 + i] === c);
+        let left = 1, top = 1;
+        while (left < this.client.x && !background(this.client.x - left, this.client.y + 8))
+            ++left;
+        while (top < this.client.y && !background(this.client.x + 8, this.client.y - top))
+            ++top;
+        return {left: left - 1, top: top - 1};
+    }
+
+    // Whether the title bar of the window whose client area stands at
+    // `client` in `page` (a picture of the viewport) shows the program's icon
+    // at its left (Qt draws the title bars in a browser): the icon's red, and
+    // none of the green of Qt's logo. Its frame is taken as the main
+    // window's, in `frame`.
+    showsProgramIcon(page, client, frame)
+    {
+        const side = frame.top;
+        let red = false;
+        for (let y = client.y - side; y < client.y; ++y)
+            for (let x = client.x - frame.left; x < client.x - frame.left + side; ++x) {
+                const [r, g, b] = page.data.subarray((y * page.width + x) * 4, (y * page.width + x) * 4 + 3);
+                if (g > r + 40 && g > b + 40)
+                    return false;
+                red = red || (r > 200 && g < 80 && b < 80);
+            }
+        return red;
     }
 
     async click(x, y)

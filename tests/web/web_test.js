@@ -11,7 +11,8 @@ import crypto from 'node:crypto';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import {desktopBoxes} from './desktop.js';
-import {Program, copyPackage, fail, launch, pictureFiles, serve, sleep, throttle} from './harness.js';
+import {PNG} from 'pngjs';
+import {Program, copyPackage, difference, fail, kWindowPlace, launch, pictureFiles, serve, sleep, throttle} from './harness.js';
 
 // Each kind as the selector bar has it: its selector's centre, its place in
 // the Tab order, the centres of its switches and of its first answer field,
@@ -29,7 +30,39 @@ const kKinds = [
 // buttons, "Quitter" among them, then the page's "Annuler".
 const kTabsToFirstField = 9;
 const kQuitter = [844, 28];
+// The truth table's rows, one under the other; OUI's "Vérification".
+const kRowPitch = 32;
+const kVerification = [700, 504];
 const kViewport = {width: 1280, height: 1024, deviceScaleFactor: 1};
+
+// Devices with on-screen keyboards as they tell themselves to the page (an
+// iPad's Safari passes for a Mac, with a touch screen), each with the
+// backspace its keyboard sends: a key, or the input method's erasing in the
+// page's field with a key event that names no key (Android's keyboards).
+const kTablets = [
+    {name: 'iPad', platform: 'MacIntel', backspace: 'key',
+     userAgent: 'Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) '
+                + 'Version/17.4 Safari/605.1.15'},
+    {name: 'Chromebook', platform: 'Linux x86_64', backspace: 'key',
+     userAgent: 'Mozilla/5.0 (X11; CrOS x86_64 15633.69.0) AppleWebKit/537.36 (KHTML, like Gecko) '
+                + 'Chrome/120.0.0.0 Safari/537.36'},
+    {name: 'Android', platform: 'Linux armv8l', backspace: 'input method',
+     userAgent: 'Mozilla/5.0 (Linux; Android 14; SM-X710) AppleWebKit/537.36 (KHTML, like Gecko) '
+                + 'Chrome/120.0.0.0 Safari/537.36'},
+];
+const kPhone = {width: 360, height: 740, platform: 'Linux armv8l',
+                userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) '
+                           + 'Chrome/120.0.0.0 Mobile Safari/537.36'};
+const kPortraitTablet = {width: 768, height: 1024};
+// On a phone the window is built at its smallest legible scale, that of
+// 6-px captions: 8/13 of the desktop's.
+const kSmallestScale = 8 / 13;
+
+// The browser's zoom (the ratio and the page's size in CSS pixels change
+// together) and a screen of another density, while the program runs; each
+// step from the one before, in an order in which the window takes the place
+// a fresh start gives it.
+const kRatioSteps = [{zoom: 0.8}, {ratio: 2}, {zoom: 1.1}, {zoom: 1.25}, {zoom: 1.33}];
 
 const [testCase, browserName, browserLanguages, pageLanguage] = process.argv.slice(2);
 const packageDir = process.env.VERLANOR_WEB_DIR || fail('VERLANOR_WEB_DIR names no folder');
@@ -143,9 +176,10 @@ async function english(program, run)
 // boxes that the Linux program shows with such pictures, in the same order,
 // while it starts and after each of `steps` ({click: [x, y]} or {key}, with
 // `look`, the grab the window then equals before any box); each is closed
-// by Enter, and the program carries on. Returns the count in each phase, and
-// the desktop's boxes.
-async function sameBoxes(program, run, what, change, steps = [])
+// by Enter, and the program carries on. Each box shown is handed to `seen`
+// with its client area's place. Returns the count in each phase, and the
+// desktop's boxes.
+async function sameBoxes(program, run, what, change, steps = [], seen = async () => {})
 {
     const desktop = path.join(run.copy.root, `desktop-${what}`);
     fs.mkdirSync(desktop);
@@ -178,6 +212,7 @@ async function sameBoxes(program, run, what, change, steps = [])
         for (const [i, box] of expected[phase].entries()) {
             const name = `${what}-box${++n}`;
             const at = await program.findImage(box, `the desktop's ${name}`);
+            await seen(at, name);
             await program.press('Enter');
             const last = i + 1 === expected[phase].length;
             if (!(await program.leaves(box, at, last ? 15000 : 1000)) && last)
@@ -192,10 +227,19 @@ async function sameBoxes(program, run, what, change, steps = [])
 async function boxes(program, run)
 {
     // Missing: the boxes come while the pages are built, before the window
-    // shows.
-    let {count} = await sameBoxes(program, run, 'missing', dir => fs.rmSync(path.join(dir, 'image1.bmp')));
+    // shows. Their title bars, and the window's, show the program's icon.
+    const windows = [];
+    const keep = async (client, name) => windows.push({name, client, page: await program.shot(
+        program.viewport.width, program.viewport.height, {x: 0, y: 0})});
+    let {count} = await sameBoxes(program, run, 'missing', dir => fs.rmSync(path.join(dir, 'image1.bmp')), [], keep);
     await program.expect('none-rest');
-    note(`image1.bmp missing: the desktop's boxes in its order (${count}), then the window as ever`);
+    await keep(program.client, 'the main window');
+    const frame = program.frameIn(windows[windows.length - 1].page);
+    const withoutIcon = windows.filter(w => !program.showsProgramIcon(w.page, w.client, frame)).map(w => w.name);
+    if (withoutIcon.length)
+        fail(`Qt's logo, or no icon of the program's, in the title bars of ${withoutIcon.join(', ')}`);
+    note(`image1.bmp missing: the desktop's boxes in its order (${count}), then the window as ever; `
+         + 'the program\'s icon in their title bars');
     // Damaged, and missing where a click reads it: the lamp's pictures.
     const cut = dir => {
         const file = path.join(dir, 'Lampe0.bmp');
@@ -953,7 +997,320 @@ async function language(program, run)
     note(`the closing page speaks ${closed.lang}: "${closed.heading}", and "${closed.link}" opens the program's page`);
 }
 
-const cases = {look, boxes, older, quit, offline, installable, language, english, reading};
+// A page with touch emulated, worked by taps and an on-screen keyboard's
+// input (Chromium's DevTools protocol).
+async function touchScreen(program, maxTouchPoints = 5)
+{
+    const session = await program.page.createCDPSession();
+    await session.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints});
+    const touch = (type, points) => session.send('Input.dispatchTouchEvent', {type, touchPoints: points});
+    return {
+        session,
+        tap: async (x, y) => {
+            await touch('touchStart', [{x, y}]);
+            await touch('touchEnd', []);
+        },
+        // A finger moved by dx, as a swipe that scrolls.
+        swipe: async (x, y, dx) => {
+            await touch('touchStart', [{x, y}]);
+            for (let i = 1; i <= 10; ++i) {
+                await touch('touchMove', [{x: x + dx * i / 10, y}]);
+                await sleep(16);
+            }
+            await touch('touchEnd', []);
+        },
+        type: text => session.send('Input.insertText', {text}),
+        backspace: {
+            key: () => program.press('Backspace'),
+            'input method': async () => {
+                const unnamed = {key: 'Unidentified', code: '', windowsVirtualKeyCode: 229};
+                await session.send('Input.dispatchKeyEvent', {type: 'rawKeyDown', ...unnamed, commands: ['deleteBackward']});
+                await session.send('Input.dispatchKeyEvent', {type: 'keyUp', ...unnamed});
+            },
+        },
+    };
+}
+
+// On tablets, where the page's own field stands in for the focused answer
+// field, what their keyboards type reaches the answers: an answer typed, one
+// typed, erased and typed again, then Enter, which checks them; the window
+// as the grabs have it after the same work with a mouse and keyboard. A tap
+// on a button brings up no keyboard.
+async function keyboards(program, run)
+{
+    const screen = await touchScreen(program);
+    const oui = kKinds[0];
+    const at = ([x, y]) => [program.client.x + x, program.client.y + y];
+    for (const tablet of kTablets) {
+        await screen.session.send('Emulation.setUserAgentOverride',
+                                  {userAgent: tablet.userAgent, platform: tablet.platform});
+        await run.open();
+        // Qt hides the keyboard's cues, such as the focus's dotted frame,
+        // where the page says it is a Mac's, until the keyboard is used: once
+        // the window is there (its frame on the page), the focus goes round
+        // and back.
+        await program.waitForFrame();
+        await program.press('Tab');
+        await program.pressShifted('Tab');
+        await program.findWindow();
+        await screen.tap(...at(oui.selector));
+        // A button's focus is no text field's: no on-screen keyboard comes up.
+        if (await program.page.evaluate(() => document.activeElement.tagName === 'INPUT'))
+            fail(`${tablet.name}: a tap on "OUI" gives the page's focus to a text field, for an on-screen keyboard`);
+        await screen.tap(...at(oui.field));
+        await screen.type(oui.answers[0]);
+        await screen.tap(...at([oui.field[0], oui.field[1] + kRowPitch]));
+        await screen.type(oui.answers[1]);
+        await screen.backspace[tablet.backspace]();
+        await screen.type(oui.answers[0]);
+        // The focus back on "OUI" by a keyboard's keys, as the grabs have it.
+        await program.pressShifted('Tab', 1 + kTabsToFirstField);
+        await program.expect('OUI-typed');
+        await screen.tap(...at(oui.field));
+        await program.press('Enter');
+        await program.pressShifted('Tab', kTabsToFirstField);
+        await program.expect('OUI-marked');
+        note(`${tablet.name}: taps and its keyboard's typing, backspace (${tablet.backspace}) and Enter `
+             + 'give OUI-typed.png and OUI-marked.png');
+    }
+}
+
+// The viewport's picture, or the part `clip` names of it, at the device
+// pixel ratio that `session` emulates: the session that set the page's
+// metrics, which puppeteer's own screenshot would set again.
+async function devicePixels(session, clip)
+{
+    const {data} = await session.send('Page.captureScreenshot', {format: 'png', ...(clip && {clip: {...clip, scale: 1}})});
+    return PNG.sync.read(Buffer.from(data, 'base64'));
+}
+
+// The page's picture once two in a row agree.
+async function settled(session)
+{
+    let previous = await devicePixels(session);
+    for (let i = 0; i < 50; ++i) {
+        await sleep(100);
+        const next = await devicePixels(session);
+        if (difference(previous, next).count === 0)
+            return next;
+        previous = next;
+    }
+    return previous;
+}
+
+// Where Qt draws on the page, in its device pixels: the whole page with
+// Qt 6.4, which draws the windows' frames and title bars too; the windows'
+// canvases with later Qts, whose frames and title bars are the page's own
+// elements, drawn by the browser, whose text the browser rasterizes after a
+// change of ratio with what it had chosen for the first one.
+async function qtDrawn(page)
+{
+    return page.evaluate(() => {
+        const round = r => ['x', 'y', 'width', 'height'].map(k => Math.round(r[k] * devicePixelRatio));
+        const screen = document.querySelector('#qt-shadow-container')?.shadowRoot;
+        if (!screen)
+            return [round({x: 0, y: 0, width: innerWidth, height: innerHeight})];
+        return [...screen.querySelectorAll('canvas')].filter(c => c.offsetParent)
+            .map(c => round(c.getBoundingClientRect()));
+    });
+}
+
+// difference() within the places `areas` names.
+function differenceIn(a, b, areas)
+{
+    let count = 0, first = null;
+    for (const [left, top, width, height] of areas) {
+        const d = difference(cut(a, left, top, width, height), cut(b, left, top, width, height));
+        if (d.count && !first) {
+            const [x, y] = d.first.split(',').map(Number);
+            first = `${Math.max(0, left) + x},${Math.max(0, top) + y}`;
+        }
+        count += d.count;
+    }
+    return {count, first};
+}
+
+function cut(image, x, y, width, height)
+{
+    const left = Math.max(0, x), top = Math.max(0, y);
+    const right = Math.min(image.width, x + width), bottom = Math.min(image.height, y + height);
+    const part = new PNG({width: right - left, height: bottom - top});
+    PNG.bitblt(image, part, left, top, right - left, bottom - top, 0, 0);
+    return part;
+}
+
+function metricsOf(step)
+{
+    return step.ratio ? {...kViewport, deviceScaleFactor: step.ratio, mobile: false}
+                      : {width: Math.round(kViewport.width / step.zoom), height: Math.round(kViewport.height / step.zoom),
+                         deviceScaleFactor: step.zoom, mobile: false};
+}
+
+// The ET page with two answers typed, by the keyboard alone, as it works at
+// any ratio: the focus on "ET", which chose the page.
+async function typedEt(page)
+{
+    const press = async (key, times = 1) => {
+        for (let i = 0; i < times; ++i)
+            await page.keyboard.press(key);
+    };
+    await press('Tab', kKinds[2].tab);
+    await press('Enter');
+    await press('Tab', kTabsToFirstField - kKinds[2].tab);
+    await page.keyboard.type('0');
+    await press('Tab');
+    await page.keyboard.type('1');
+    await page.keyboard.down('Shift');
+    await press('Tab', 1 + kTabsToFirstField - kKinds[2].tab);
+    await page.keyboard.up('Shift');
+}
+
+// A change of the page's device pixel ratio while the program runs draws the
+// window again as a page opened at that ratio draws it, and so does choosing
+// the page shown again.
+async function zoom(program, run)
+{
+    const live = program.page;
+    await run.open();
+    await program.findWindow();
+    await typedEt(live);
+    const fresh = await run.browser.newPage();
+    const liveSession = await live.createCDPSession();
+    const freshSession = await fresh.createCDPSession();
+    for (const step of kRatioSteps) {
+        const what = step.ratio ? `ratio ${step.ratio}` : `zoom ${step.zoom * 100} %`;
+        await live.bringToFront();
+        await liveSession.send('Emulation.setDeviceMetricsOverride', metricsOf(step));
+        const changed = await settled(liveSession);
+        await live.keyboard.press('Enter');
+        const chosenAgain = await settled(liveSession);
+
+        await fresh.bringToFront();
+        await freshSession.send('Emulation.setDeviceMetricsOverride', metricsOf(step));
+        await fresh.goto(run.server.url + 'index.html');
+        await fresh.waitForFunction(() => document.getElementById('etat').hidden, {timeout: 30000});
+        await sleep(500);
+        await typedEt(fresh);
+        const opened = await settled(freshSession);
+        const drawn = await qtDrawn(fresh);
+        if (JSON.stringify(await qtDrawn(live)) !== JSON.stringify(drawn))
+            fail(`${what}: the window stands elsewhere than on a page opened at it: `
+                 + `${JSON.stringify(await qtDrawn(live))}, not ${JSON.stringify(drawn)}`);
+        for (const [name, seen] of [['changed', changed], ['chosen-again', chosenAgain]]) {
+            const diff = differenceIn(seen, opened, drawn);
+            if (diff.count !== 0) {
+                const tag = what.replace(/\W+/g, '-');
+                fs.writeFileSync(path.join(program.keepDir, `${tag}-${name}.png`), PNG.sync.write(seen));
+                fs.writeFileSync(path.join(program.keepDir, `${tag}-opened.png`), PNG.sync.write(opened));
+                fail(`${what}: the window ${name} differs in ${diff.count} pixels from a page opened at it, `
+                     + `the first at ${diff.first}; both are kept in ${program.keepDir}`);
+            }
+        }
+        note(`${what}: the window drawn again as a page opened at it, and so once its page is chosen again`);
+    }
+}
+
+// On a phone the page scrolls, by the wheel and by touch, to every part of
+// the window, which can be worked there: the table and "Vérification" at
+// the right, "Quitter" at the top right. A swipe that starts on a button
+// chooses nothing. A portrait tablet's page holds the whole window, smaller,
+// and does not scroll.
+async function smallScreens(program, run)
+{
+    // Qt's frame around the client area, as on the desktop's screen.
+    await run.open();
+    await program.findWindow();
+    const frame = {x: program.client.x - kWindowPlace.x, y: program.client.y - kWindowPlace.y};
+
+    const screen = await touchScreen(program);
+    const page = program.page;
+    await screen.session.send('Emulation.setUserAgentOverride', {userAgent: kPhone.userAgent, platform: kPhone.platform});
+    await screen.session.send('Emulation.setDeviceMetricsOverride',
+                              {width: kPhone.width, height: kPhone.height, deviceScaleFactor: 1, mobile: true});
+    await run.open();
+    const extent = () => page.evaluate(() => ({x: scrollX, y: scrollY, width: document.scrollingElement.scrollWidth,
+                                               height: document.scrollingElement.scrollHeight}));
+    await page.waitForFunction(width => document.scrollingElement.scrollWidth > width, {timeout: 30000}, kPhone.width);
+    // The window at the screen's left edge and at its own height.
+    const scale = v => Math.round(v * kSmallestScale);
+    const at = async ([x, y]) => {
+        const {x: left, y: top} = await extent();
+        return [frame.x + scale(x) - left, kWindowPlace.y + frame.y + scale(y) - top];
+    };
+    const oui = kKinds[0];
+    await screen.tap(...(await at(oui.selector)));
+    await sleep(500);
+    let {width} = await extent();
+    const farRight = width - kPhone.width;
+
+    await page.mouse.move(kPhone.width / 2, kPhone.height / 2);
+    await page.mouse.wheel({deltaX: 2 * farRight});
+    await page.waitForFunction(x => scrollX === x, {timeout: 5000}, farRight)
+        .catch(async () => fail(`the wheel did not scroll the page to its right edge: ${JSON.stringify(await extent())}`));
+    const field = await at(oui.field);
+    await screen.tap(...field);
+    // The page's focus on a field of the page's that lies over the one
+    // tapped, which a browser brings into view above its keyboard, and the
+    // page where it was.
+    await page.waitForFunction(([x, y]) => {
+        const r = document.activeElement.getBoundingClientRect();
+        return document.activeElement.tagName === 'INPUT' && r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
+    }, {timeout: 5000}, field).catch(async () => fail('the page\'s focus is on no field over the answer field tapped: '
+        + await page.evaluate(() => `${document.activeElement.tagName} at ${JSON.stringify(document.activeElement.getBoundingClientRect())}`)));
+    if ((await extent()).x !== farRight)
+        fail(`a tap on the answer field scrolled the page: ${JSON.stringify(await extent())}`);
+    await screen.type(oui.answers[0]);
+    await screen.tap(...(await at(kVerification)));
+    // The field's text green, in a picture of the field where it lies on the
+    // page (a clip is in the page's coordinates, the touches in the browser
+    // window's).
+    const checked = async () => {
+        const {x: left, y: top} = await extent();
+        const [x, y] = await at(oui.field);
+        const seen = await devicePixels(screen.session, {x: left + x - scale(12), y: top + y - scale(16),
+                                                         width: scale(24), height: scale(32)});
+        for (let i = 0; i < seen.data.length; i += 4)
+            if (seen.data[i] === 0 && seen.data[i + 1] === 0x80 && seen.data[i + 2] === 0)
+                return true;
+        return false;
+    };
+    for (let i = 0; !(await checked()); ++i) {
+        if (i === 50)
+            fail('"Vérification", worked by a tap at the right of the page, did not mark the answer right (green)');
+        await sleep(100);
+    }
+    note(`the phone's page (${kPhone.width}x${kPhone.height}) is ${width} px wide; the wheel brings its right edge, `
+         + 'where the answer typed and "Vérification" tapped turn it green');
+
+    await page.mouse.wheel({deltaX: -2 * farRight});
+    await page.waitForFunction(() => scrollX === 0, {timeout: 5000});
+    const [ouxX, ouxY] = await at(kKinds[6].selector);
+    await screen.swipe(ouxX, ouxY, -(farRight + 40));
+    await page.waitForFunction(x => scrollX === x, {timeout: 5000}, farRight)
+        .catch(async () => fail(`a swipe did not scroll the page to its right edge: ${JSON.stringify(await extent())}`));
+    if (!(await checked()))
+        fail('the swipe that started on "OUX" chose it: the OUI page has gone');
+    note('a swipe from "OUX" scrolls the page back to its right edge and chooses nothing');
+    const closing = page.waitForNavigation({timeout: 15000});
+    await screen.tap(...(await at(kQuitter)));
+    await closing;
+    note('"Quitter", at the top right, tapped: the closing page');
+
+    await screen.session.send('Emulation.setDeviceMetricsOverride',
+                              {...kPortraitTablet, deviceScaleFactor: 1, mobile: true});
+    await run.open();
+    await page.waitForFunction(() => document.getElementById('etat').hidden, {timeout: 30000});
+    await settled(screen.session);
+    // A window larger than the page would make it scroll.
+    const tablet = await extent();
+    if (tablet.width !== kPortraitTablet.width || tablet.height !== kPortraitTablet.height)
+        fail(`a portrait tablet's page scrolls: ${JSON.stringify(tablet)}`);
+    note(`a portrait tablet's page (${kPortraitTablet.width}x${kPortraitTablet.height}) holds the whole window and `
+         + 'does not scroll');
+}
+
+const cases = {look, boxes, older, quit, offline, installable, language, english, reading, keyboards, zoom,
+               'small-screens': smallScreens};
 // Those that start their own servers and browsers.
 const networkCases = {transfer, progress, update};
 
@@ -967,6 +1324,9 @@ async function main()
         throw new Skipped("this build's Qt (before 6.8) hands the page nothing to read, which the page says");
     const copy = copyPackage(packageDir);
     const keepDir = fs.mkdtempSync(path.join(copy.root, 'kept-'));
+    // WebKitGTK's driver shows nothing of the page's console: the pages
+    // record it themselves.
+    const recordConsole = browserName === 'webkit';
     let program;
     const run = {
         copy, keepDir,
@@ -981,7 +1341,7 @@ async function main()
         if (networkCases[testCase]) {
             await networkCases[testCase](run);
         } else {
-            server = await serve(copy.root);
+            server = await serve(copy.root, {recordConsole});
             browser = await run.launch();
             const page = await browser.newPage();
             await page.setViewport(kViewport);
@@ -989,12 +1349,19 @@ async function main()
             program = new Program(page, kViewport, testCase === 'english' ? `${lookDir}-en` : lookDir, keepDir);
             const open = () => page.goto(server.url + 'index.html');
             await cases[testCase](program, {...run, server, browser, open});
+            if (recordConsole) {
+                program.log = await page.console();
+                if (program.log.length)
+                    fail(`the page's console shows errors: ${program.log.join('; ')}`);
+                note('no error in the page\'s console');
+            }
         }
         ok = true;
     } finally {
         if (!ok && program) {
-            await program.page.screenshot({path: path.join(keepDir, 'page-at-failure.png'),
-                                           captureBeyondViewport: false}).catch(() => {});
+            const shot = await program.page.screenshot({captureBeyondViewport: false}).catch(() => null);
+            if (shot)
+                fs.writeFileSync(path.join(keepDir, 'page-at-failure.png'), shot);
             fs.writeFileSync(path.join(keepDir, 'console.txt'), program.log.join('\n') + '\n');
             console.log(`web ${testCase}@${browserName}: the page's console and the windows seen are kept in ${keepDir}`);
         }

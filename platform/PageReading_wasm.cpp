@@ -153,7 +153,9 @@ void onAccessibilityUpdate(QAccessibleEvent* event)
 // What a screen reader did on the page's element of object `id`: "press"
 // (its activation), "focus" (moved the focus there) or "text" (typed the
 // entry field's whole `text` by other means than keys, such as a touch
-// screen's keyboard). Each is done at once, so that the keys pressed next,
+// screen's keyboard); or "read": the page wants the tree at once, as after a
+// key that changed a field's text, which the page's typing goes on from.
+// Each is done at once, so that the keys pressed next,
 // which the program gets at once, find it done. A press may wait for a
 // message box's answer, as a click does: the wait puts aside the stack up to
 // the page's call, as it does for the browser's event that a click comes in
@@ -161,6 +163,10 @@ void onAccessibilityUpdate(QAccessibleEvent* event)
 // could not be put aside and taken up again.
 void act(unsigned id, std::string what, std::string text)
 {
+    if (what == "read") {
+        handOver();
+        return;
+    }
     QAccessibleInterface* iface = QAccessible::accessibleInterface(QAccessible::Id(id));
     if (!iface || !iface->isValid())
         return;

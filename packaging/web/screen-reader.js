@@ -126,6 +126,9 @@ window.verlanorReading = (() => {
         for (const entry of document.body.querySelectorAll(':scope > input:not([disabled])')) {
             entry.disabled = true;
             attribute(entry, 'aria-hidden', 'true');
+            // Qt moves it to the focused field, where, as wide as any entry,
+            // it would widen a page that scrolls (a phone's) past the window.
+            entry.style.display = 'none';
         }
     }
 
@@ -204,6 +207,11 @@ window.verlanorReading = (() => {
         if (handled || typed || kProgramKeys.has(event.key))
             event.preventDefault();
         event.stopPropagation();
+        // The program has dealt with the key already; its field's text, which
+        // typing on the page (a touch screen's keyboard) goes on from, is
+        // wanted here now, not once the program's turn is over.
+        if (event.type === 'keydown')
+            act(programFocus, 'read', '');
     }
 
     function connect(programAct)

@@ -96,6 +96,14 @@ window.verlanorReading = (() => {
 
     function place(parent, nodes, origin, seen)
     {
+        // What has gone leaves first, so that the elements that stay keep
+        // their place among the new ones and are never moved: a browser
+        // takes a moved element for a new one, and a screen reader reading
+        // there loses its place (the next switch found again the one before).
+        const staying = new Set(nodes.map(node => String(node.i)));
+        for (const child of [...parent.children])
+            if (!staying.has(child.dataset.id))
+                child.remove();
         nodes.forEach((node, index) => {
             let element = elements.get(node.i);
             if (element && element.dataset.role !== node.r) {

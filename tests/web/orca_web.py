@@ -56,27 +56,55 @@ def says(pattern, *keys):
 
 def lands(field, *keys):
     """Presses `keys` and waits for Orca's focus to land on the entry named
-    `field`: Orca says its name, or takes it as its focus unspoken (which is
-    noted). Chromium tells of every entry that takes the focus its caret
-    first (the document's selection changed, which it fires before the focus
-    as an event of the page, an ancestor of the focus), then the focus; Orca
-    takes a caret in a focused entry that is not yet its focus for a silent
-    move there, and speaks the focus only when its signal has come before
-    Orca handles the caret's, which its queue then puts first."""
-    at = key(*keys)
-    moved = re.compile(r"FOCUS MANAGER: Changing locus of focus from .* to \[entry: '%s'\]" % re.escape(field))
-    deadline = time.monotonic() + 30
+    `field` (see landed_on)."""
+    landed_on(key(*keys), "entry", field, 30)
+
+
+def landed_on(at, role, name, seconds):
+    """Waits, since `at`, for Orca's focus to land on the `role` named
+    `name`: Orca says its name, or takes it as its focus unspoken (which is
+    noted). A browser tells of the control that takes the focus its caret
+    first (the document's selection changed; Chromium fires it as an event
+    of the page, an ancestor of the focus), then the focus; Orca takes a
+    caret in a focused control that is not yet its focus for a silent move
+    there, and speaks the focus only when its signal has come before Orca
+    handles the caret's, which its queue then puts first."""
+    moved = re.compile(r"FOCUS MANAGER: Changing locus of focus from .* to \[%s: '%s'\]"
+                       % (re.escape(role), re.escape(name)))
+    deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        if any(said.startswith(field) for said in desktop.spoken_since(at)):
+        if any(said.startswith(name) for said in desktop.spoken_since(at)):
             return
         with desktop.lock:
             landed = any(moved.search(line) for line in desktop.lines[at:])
-        if landed and time.monotonic() > deadline - 27:
-            note("    Orca's focus is on %r, which it did not speak (its caret came first)" % field)
+        # Given 3 s to be spoken all the same.
+        if landed and time.monotonic() > deadline - seconds + 3:
+            note("    Orca's focus is on %r, which it did not speak (its caret came first)" % name)
             return
         desktop.alive()
         time.sleep(0.05)
-    raise Failure("Orca's focus did not land on %r; it said %r" % (field, desktop.spoken_since(at)[-8:]))
+    raise Failure("Orca's focus did not land on %r; it said %r" % (name, desktop.spoken_since(at)[-8:]))
+
+
+def load_dealt_with(start, seconds=30):
+    """Waits until Orca has taken up every change of the page's busy state
+    that it queued since `start`. Where its queue comes to the page's
+    "busy" after the focus (a loaded machine), Orca takes the page for still
+    loading and says so in place of the next control reached, as a learner
+    who pressed Tab at once would hear; a learner waits for the page."""
+    queued = re.compile(r"EVENT MANAGER: Queued object:state-changed:busy for \[document web")
+    dequeued = re.compile(r"EVENT MANAGER: Dequeued object:state-changed:busy for \[document web")
+    deadline = time.monotonic() + seconds
+    while True:
+        with desktop.lock:
+            pending = (sum(1 for line in desktop.lines[start:] if queued.search(line))
+                       - sum(1 for line in desktop.lines[start:] if dequeued.search(line)))
+        if pending <= 0:
+            return
+        if time.monotonic() > deadline:
+            raise Failure("Orca did not take up the page's loading within %d s" % seconds)
+        desktop.alive()
+        time.sleep(0.05)
 
 
 def serve(folder):
@@ -169,7 +197,8 @@ def run(exe, workdir, logdir):
         time.sleep(0.2)
     subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True)
     # The program takes the page's focus once it runs, on OUI.
-    hear(start, "the focus on OUI", r"^OUI bouton", seconds=90)
+    landed_on(start, "button", "OUI", 90)
+    load_dealt_with(start)
     ok("Orca reads Verlanor in %s: OUI focused" % name)
 
     begin()

@@ -1057,16 +1057,27 @@ async function keyboards(program, run)
         // A button's focus is no text field's: no on-screen keyboard comes up.
         if (await program.page.evaluate(() => document.activeElement.tagName === 'INPUT'))
             fail(`${tablet.name}: a tap on "OUI" gives the page's focus to a text field, for an on-screen keyboard`);
-        await screen.tap(...at(oui.field));
+        // A learner types once the keyboard is up: on the page's field that
+        // stands in for the answer field tapped, which lies over it.
+        const tapField = async field => {
+            await screen.tap(...at(field));
+            await program.page.waitForFunction(([x, y]) => {
+                const r = document.activeElement.getBoundingClientRect();
+                return document.activeElement.tagName === 'INPUT' && r.left <= x && x <= r.right && r.top <= y
+                       && y <= r.bottom;
+            }, {timeout: 10000}, at(field)).catch(() => fail(`${tablet.name}: a tap on an answer field gave the `
+                                                                  + 'page\'s focus to no text field over it'));
+        };
+        await tapField(oui.field);
         await screen.type(oui.answers[0]);
-        await screen.tap(...at([oui.field[0], oui.field[1] + kRowPitch]));
+        await tapField([oui.field[0], oui.field[1] + kRowPitch]);
         await screen.type(oui.answers[1]);
         await screen.backspace[tablet.backspace]();
         await screen.type(oui.answers[0]);
         // The focus back on "OUI" by a keyboard's keys, as the grabs have it.
         await program.pressShifted('Tab', 1 + kTabsToFirstField);
         await program.expect('OUI-typed');
-        await screen.tap(...at(oui.field));
+        await tapField(oui.field);
         await program.press('Enter');
         await program.pressShifted('Tab', kTabsToFirstField);
         await program.expect('OUI-marked');

@@ -14,7 +14,7 @@ runs=${1:-5}
 [ -f "$repo/build-web/verlanor/index.html" ] || "$repo/scripts/package-web.sh"
 dir=$repo/build-web/bench
 mkdir -p "$dir"
-cp "$repo"/tests/web/{bench_web.js,harness.js,package.json,package-lock.json} "$dir/"
+cp "$repo"/tests/web/{bench_web.js,harness.js,webkit.js,package.json,package-lock.json} "$dir/"
 if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.package-lock.json.source" 2>/dev/null; then
     (cd "$dir" && npm ci --ignore-scripts --no-audit --no-fund >/dev/null)
     cp "$dir/package-lock.json" "$dir/node_modules/.package-lock.json.source"

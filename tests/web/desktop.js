@@ -80,17 +80,20 @@ async function collectBoxes(display, boxes, patience)
 export async function desktopBoxes(program, folder, steps = [])
 {
     const x = await startXvfb();
-    const child = spawn(program, [], {cwd: folder, stdio: 'ignore',
+    const child = spawn(program, [], {cwd: folder, stdio: ['ignore', 'ignore', 'pipe'],
                                       env: {...process.env, DISPLAY: x.display, QT_QPA_PLATFORM: 'xcb'}});
+    // What it said and how it ended, for a start that fails.
+    let said = '';
+    child.stderr.on('data', data => { said = (said + data).slice(-2000); });
     let exited = false;
-    child.on('exit', () => { exited = true; });
+    child.on('exit', (code, signal) => { exited = `status ${code}, signal ${signal}`; });
     try {
         const boxes = [[]];
         const deadline = Date.now() + 30000;
         let main;
         while (!main) {
             if (exited)
-                fail('the Linux program ended while it started');
+                fail(`the Linux program ended while it started (${exited}); it said: ${said.trim() || 'nothing'}`);
             if (Date.now() > deadline)
                 fail('the Linux program showed no window within 30 s');
             await collectBoxes(x.display, boxes[0], 300);

@@ -163,19 +163,11 @@ export async function launchWebKit(display, profileDir)
             newPage: async () => new Page(driver),
             // Once the browser's processes have ended, which may still write
             // in the profile while they go.
-            // A driver or browser that hangs as it goes (seen once, on a
-            // loaded machine, after a test's work had passed) is waited for
-            // 20 s, then killed.
             close: async () => {
-                const within = (promise, ms) => Promise.race([promise, new Promise(r => setTimeout(r, ms).unref())]);
-                await within(driver.quit().catch(() => {}), 20000);
+                await driver.quit().catch(() => {});
                 const ended = new Promise(resolve => server.once('exit', resolve));
                 server.kill();
-                if (server.exitCode === null && server.signalCode === null
-                    && await within(ended.then(() => true), 20000) !== true) {
-                    server.kill('SIGKILL');
-                    await ended;
-                }
+                await ended;
             },
         };
     } catch (error) {

@@ -217,7 +217,9 @@ lamp_lit=$(yellowness "$pictures/Lampe1.bmp" "$glass_in_file")
 awk -v a="$lamp_off" -v b="$lamp_lit" 'BEGIN { exit !(b - a > 0.1) }' ||
     fail "the lamp pictures do not tell off ($lamp_off) from lit ($lamp_lit) in the glass"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+# -noreset: a server that resets as its last client leaves (an xdotool
+# looking for the window) refuses the program connecting meanwhile.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$tmp/display" ] && break

@@ -51,7 +51,9 @@ if [ -z "${VERLANOR_ORCA_NAMESPACE:-}" ]; then
     # lock for stale the same way: two servers on one display.
     xvfb_log=$(mktemp "${TMPDIR:-/tmp}/verlanor-orca-xvfb.XXXXXX") || fail "no temporary file"
     display_file=$(mktemp "${TMPDIR:-/tmp}/verlanor-orca-display.XXXXXX") || fail "no temporary file"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >"$xvfb_log" 2>&1 &
+    # -noreset: a server that resets as its last client leaves refuses a
+    # client that connects meanwhile.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" >"$xvfb_log" 2>&1 &
     xvfb_pid=$!
     trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; rm -f "$xvfb_log" "$display_file"' EXIT
     for _ in $(seq 100); do

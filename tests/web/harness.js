@@ -137,10 +137,12 @@ export async function serve(root, {kind = 'tests', host = '127.0.0.1', recordCon
     };
 }
 
-// A private X server, on a display it chooses itself.
+// A private X server, on a display it chooses itself. -noreset: a server
+// that resets as its last client leaves refuses a client that connects
+// meanwhile (a program starting while xdotool looks for its windows).
 export async function startXvfb(screen = '1280x1024x24')
 {
-    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', screen, '-nolisten', 'tcp'],
+    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', screen, '-nolisten', 'tcp', '-noreset'],
                          {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
     const display = await new Promise((resolve, reject) => {
         let text = '';

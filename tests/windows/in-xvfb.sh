@@ -7,7 +7,9 @@
 # the ended display, end with it.
 set -uo pipefail
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/verlanor-xvfb.XXXXXX") || exit 1
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+# -noreset: a server that resets as its last client leaves refuses a client
+# that connects meanwhile.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
 xvfb=$!
 end() {
     [ -n "${VERLANOR_WINEPREFIX:-}" ] && WINEPREFIX=$VERLANOR_WINEPREFIX "${WINESERVER:-/usr/lib/wine/wineserver}" -k 2>/dev/null

@@ -134,6 +134,54 @@ class Page {
     on() {} // the console is read back, not followed
 }
 
+// Whether a process of the group `group` still exists.
+function groupLives(group)
+{
+    try {
+        process.kill(-group, 0);
+        return true;
+    } catch (error) {
+        return error.code === 'EPERM';
+    }
+}
+
+async function groupEnded(group, ms)
+{
+    const deadline = Date.now() + ms;
+    while (groupLives(group)) {
+        if (Date.now() > deadline)
+            return false;
+        await new Promise(resolve => setTimeout(resolve, 100));
+    }
+    return true;
+}
+
+// Ends the driver (`driver`, its session, if any) and every process it started: MiniBrowser and its web and
+// network processes outlive the driver for a while, writing into the profile
+// (its shader cache) until they go, so the profile may be removed only once
+// the whole group is gone. A driver that does not end its session within
+// bounds is ended; what refuses to go is killed, and waited for.
+async function endGroup(driver, server)
+{
+    const group = server.pid;
+    const bounded = (promise, ms) => {
+        let timer;
+        return Promise.race([promise.catch(() => {}), new Promise(resolve => { timer = setTimeout(resolve, ms); })])
+            .finally(() => clearTimeout(timer));
+    };
+    if (driver)
+        await bounded(driver.quit(), 60000);
+    for (const [signal, ms] of [['SIGTERM', 60000], ['SIGKILL', 30000]]) {
+        try {
+            process.kill(-group, signal);
+        } catch {
+            return; // gone already
+        }
+        if (await groupEnded(group, ms))
+            return;
+    }
+}
+
 // Starts WebKitWebDriver in the private X server `display`, and MiniBrowser
 // through it; close() ends both. WebKitGTK asks for the languages of the
 // system's locale, which the tests leave as it is: the page and the program
@@ -144,7 +192,8 @@ export async function launchWebKit(display, profileDir)
     // MiniBrowser keeps its caches and data where the profile is.
     const env = {...process.env, DISPLAY: display, XDG_CACHE_HOME: profileDir, XDG_DATA_HOME: profileDir,
                  XDG_CONFIG_HOME: profileDir};
-    const server = spawn('WebKitWebDriver', [`--port=${port}`], {env, stdio: 'ignore'});
+    // A process group of its own, which the browser's processes join.
+    const server = spawn('WebKitWebDriver', [`--port=${port}`], {env, stdio: 'ignore', detached: true});
     const url = `http://127.0.0.1:${port}`;
     try {
         await until('WebKitWebDriver did not answer', async () => {
@@ -158,20 +207,25 @@ export async function launchWebKit(display, profileDir)
             browserName: 'MiniBrowser',
             'webkitgtk:browserOptions': {binary: kMiniBrowser, args: ['--automation']},
         }).build();
+        // One command at a time, as a WebDriver session expects its client
+        // to send them: given another command while an element's click
+        // waits for the navigation the click started (a test waiting for
+        // that navigation asks where the page is), WebKitWebDriver at times
+        // never ends the click.
+        const execute = driver.execute.bind(driver);
+        let last = Promise.resolve();
+        driver.execute = (...args) => {
+            const mine = last.then(() => execute(...args));
+            last = mine.catch(() => {});
+            return mine;
+        };
         await driver.manage().setTimeouts({script: 120000, pageLoad: 120000});
         return {
             newPage: async () => new Page(driver),
-            // Once the browser's processes have ended, which may still write
-            // in the profile while they go.
-            close: async () => {
-                await driver.quit().catch(() => {});
-                const ended = new Promise(resolve => server.once('exit', resolve));
-                server.kill();
-                await ended;
-            },
+            close: () => endGroup(driver, server),
         };
     } catch (error) {
-        server.kill();
+        await endGroup(null, server);
         throw error;
     }
 }

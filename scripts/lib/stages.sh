@@ -53,24 +53,42 @@ once() {
 }
 
 # Counts the tests of the JUnit reports in folder $1 into $1/count, as
-# "passed failed skipped", and prints each skipped test with the first line it
-# wrote, which says why. A test that could not start, or whose fixture
-# failed, counts as failed.
+# "passed failed skipped"; prints each skipped test with the first line it
+# wrote, which says why, and each failed test with its lines that say
+# "FAILED" (its last line when none does), so that the stage's end says what
+# failed where a long output is cut. A test that could not start, or whose
+# fixture failed, counts as failed.
 count_reports() {
     cat "$1"/*.xml | awk -v count="$1/count" '
         function attr(name) { return match($0, name "=\"[^\"]*\"") ? substr($0, RSTART + length(name) + 2, RLENGTH - length(name) - 3) : "" }
-        /<testcase / { name = attr("name"); status = attr("status"); why = ""; first = ""; out = 0 }
+        function text(line) { gsub(/&lt;/, "<", line); gsub(/&gt;/, ">", line); gsub(/&quot;/, "\"", line); gsub(/&apos;/, "\047", line); gsub(/&amp;/, "\\&", line); return line }
+        function seen(line) {
+            if (first == "") first = line
+            if (line ~ /[^ \t]/) last = line
+            if (line ~ /FAILED/ && nfailed < 5) said[++nfailed] = line
+        }
+        /<testcase / { name = attr("name"); status = attr("status"); why = ""; first = ""; last = ""; nfailed = 0; out = 0 }
         /<skipped / { why = attr("message") }
-        out && first == "" { first = $0 }
-        /<system-out>/ { sub(/.*<system-out>/, ""); sub(/<\/system-out>.*/, ""); first = $0; out = first == "" }
-        /<\/system-out>/ { out = 0 }
+        { line = $0 }
+        /<system-out>/ { sub(/.*<system-out>/, "", line); out = 1 }
+        out {
+            if (line ~ /<\/system-out>/) {
+                sub(/<\/system-out>.*/, "", line)
+                out = 0
+            }
+            seen(line)
+        }
         /<\/testcase>/ {
             if (status == "run") p++
             else if (status == "disabled" || (status == "notrun" && why ~ /^SKIP_/)) {
                 s++
-                gsub(/&lt;/, "<", first); gsub(/&gt;/, ">", first); gsub(/&quot;/, "\"", first); gsub(/&apos;/, "\047", first); gsub(/&amp;/, "\\&", first)
-                print "   skipped " name ": " first
-            } else f++
+                print "   skipped " name ": " text(first)
+            } else {
+                f++
+                if (nfailed == 0 && last != "") said[++nfailed] = last
+                for (i = 1; i <= nfailed; i++)
+                    print "   failed " name ": " text(said[i])
+            }
         }
         END { print p + 0, f + 0, s + 0 > count }'
 }

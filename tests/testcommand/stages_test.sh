@@ -7,6 +7,8 @@
 #   count the tests CTest ran, a failing stage once more where no test failed;
 # - a stage that needs what an earlier one failed to make fails too, without
 #   making it again;
+# - the stage's end names each failed test with its lines that say FAILED,
+#   or its last line;
 # - an unknown stage stops scripts/test.sh at once, before it installs
 #   anything, with the list of stages and exit status 2.
 #   stages_test.sh <source-dir> <work-dir>
@@ -35,20 +37,22 @@ expect() {
     fi
 }
 
-tiny() { build "$work/build"; run_ctest "$work/build"; }
+kTiny=(-E 'failing|crashing')
+tiny() { build "$work/build"; run_ctest "$work/build" "${kTiny[@]}"; }
 broken() {
     echo 'int broken = ;' >>"$work/project/answer.cpp"
     once tiny-build build "$work/build"
-    run_ctest "$work/build"
+    run_ctest "$work/build" "${kTiny[@]}"
 }
 needs_build() {
     once tiny-build build "$work/build"
     echo "the stage went on"
 }
 step_after_tests() {
-    run_ctest "$work/build"
+    run_ctest "$work/build" "${kTiny[@]}"
     false
 }
+failed_tests() { run_ctest "$work/build" -R 'failing|crashing'; }
 first_of_two() {
     false
     echo "the stage went on"
@@ -63,6 +67,7 @@ echo "status $?" >>"$work/passing"
     stage needs-build needs_build
     stage after-tests step_after_tests
     stage first-of-two first_of_two
+    stage failed-tests failed_tests
     stages_end
 ) >"$work/failing" 2>&1
 echo "status $?" >>"$work/failing"
@@ -84,8 +89,14 @@ expect "what failed to build is not built again" "$work/needs-build" ! 'answer\.
 expect "a stage that needs what failed to build fails, saying so" "$work/needs-build" '^failed earlier in this run \(status 1\): build '
 expect "a stage that needs what failed to build fails" "$work/needs-build" \
     '^-- needs-build: 0 passed, 1 failed, stage failed \(status 1\), [0-9]+ s$'
-expect "the closing line counts every stage" "$work/failing" '^1 passed, 4 failed, 1 skipped$'
-for name in broken needs-build after-tests first-of-two; do
+sed -n '/^== failed-tests/,/^-- failed-tests/p' "$work/failing" >"$work/failed-tests"
+expect "a failed test is named with its line that says FAILED" "$work/failed-tests" \
+    '^   failed failing: tiny: FAILED: the answer is wrong$'
+expect "a failed test's other lines are not repeated" "$work/failed-tests" ! '^   failed failing: tiny: (step|1 passed)'
+expect "a failed test that says no FAILED is named with its last line" "$work/failed-tests" \
+    '^   failed crashing: last words$'
+expect "the closing line counts every stage" "$work/failing" '^1 passed, 6 failed, 1 skipped$'
+for name in broken needs-build after-tests first-of-two failed-tests; do
     expect "the closing lines name $name" "$work/failing" "^failed: $name$"
 done
 expect "a failing run ends with status 1" "$work/failing" '^status 1$'

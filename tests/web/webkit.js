@@ -145,22 +145,12 @@ function groupLives(group)
     }
 }
 
-async function groupEnded(group, ms)
-{
-    const deadline = Date.now() + ms;
-    while (groupLives(group)) {
-        if (Date.now() > deadline)
-            return false;
-        await new Promise(resolve => setTimeout(resolve, 100));
-    }
-    return true;
-}
-
-// Ends the driver (`driver`, its session, if any) and every process it started: MiniBrowser and its web and
-// network processes outlive the driver for a while, writing into the profile
-// (its shader cache) until they go, so the profile may be removed only once
-// the whole group is gone. A driver that does not end its session within
-// bounds is ended; what refuses to go is killed, and waited for.
+// Ends the driver (its session `driver`, if any) and every process it
+// started: MiniBrowser and its web and network processes outlive the driver
+// for a while, writing into the profile (its shader cache) until they go, so
+// the profile may be removed only once the whole group is gone. A driver
+// that does not end its session within bounds is ended; what refuses to go
+// is killed, and waited for.
 async function endGroup(driver, server)
 {
     const group = server.pid;
@@ -177,7 +167,7 @@ async function endGroup(driver, server)
         } catch {
             return; // gone already
         }
-        if (await groupEnded(group, ms))
+        if (await until('the browser did not end', async () => !groupLives(group), ms).then(() => true, () => false))
             return;
     }
 }
